@@ -1,0 +1,49 @@
+# Shared build settings: warnings, sanitizers and the test helper.
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+
+if(ZELVORN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZELVORN_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# The source root, so that includes read "engine/core/Scene.h".
+set(ZELVORN_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(ZELVORN_ROOT ${ZELVORN_ROOT} ABSOLUTE)
+
+# zelvorn_library(name SOURCES ... DEPS ...)
+function(zelvorn_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${ZELVORN_ROOT})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# zelvorn_test(name SOURCES ... DEPS ... [LABELS ...])
+# One GoogleTest executable; each TEST becomes its own CTest case.
+include(GoogleTest)
+function(zelvorn_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ZELVORN_SOURCE_DIR="${ZELVORN_ROOT}"
+    ZELVORN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${ZELVORN_ROOT}
+    PROPERTIES LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Adds each listed folder that has a CMakeLists.txt, in order.
+macro(zelvorn_add_folders)
+  foreach(folder ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endmacro()

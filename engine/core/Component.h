@@ -1,0 +1,73 @@
+#pragma once
+// Components: the behaviour of scene objects, driven by the engine through lifecycle hooks.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Argument.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class SceneObject;
+class Transform;
+struct TypeInfo;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& Object() const { return *owner_; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
+  const LifeToken& Life() const { return life_; }
+  // The registered description (fields, operations), or nullptr for unregistered types.
+  const TypeInfo* Type() const { return type_; }
+  std::string_view TypeName() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active in the hierarchy, built and not being removed.
+  bool IsActiveAndEnabled() const;
+
+  // Starts a timed routine owned by this component. Its first step runs inside this call.
+  // It stops when the object is deactivated or destroyed, or the component disabled.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+  // Calls this component's own operation `operation` (a registered name) after `delaySeconds`
+  // of scaled time. Dropped if the component is destroyed first.
+  void CallLater(std::string operation, float delaySeconds);
+
+  // Lifecycle hooks, empty by default; see the frame order in Engine.h.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnAfterFrame() {}
+  // A new overlap of a trigger with `other`, reported to both sides after a physics step.
+  virtual void OnTriggerContact(Collider& /*other*/) {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnQuitting() {}
+
+ private:
+  friend class Engine;
+  friend class SceneObject;
+
+  SceneObject* owner_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  LifeToken life_;
+  bool enabled_ = true;
+  bool created_ = false;          // the created hook has run
+  bool enabledHookRan_ = false;   // the enabled hook ran more recently than the disabled one
+  bool firstFrameDone_ = false;
+  uint64_t creationOrder_ = 0;
+};
+
+}  // namespace engine

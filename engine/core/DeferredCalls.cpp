@@ -1,0 +1,40 @@
+#include "engine/core/DeferredCalls.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/Operations.h"
+
+namespace engine {
+
+namespace {
+constexpr double kDueSlack = 1e-9;  // as for timed routines: float noise must not cost a frame
+}
+
+void DeferredCalls::Schedule(Component& component, std::string operation, float delaySeconds) {
+  calls_.push_back(Call{Ref<Component>(component), {}, std::move(operation),
+                        time_.Now() + static_cast<double>(delaySeconds), time_.Frame()});
+}
+
+void DeferredCalls::ScheduleRemoval(SceneObject& object, float delaySeconds) {
+  calls_.push_back(Call{{}, Ref<SceneObject>(object), {}, time_.Now() + static_cast<double>(delaySeconds), time_.Frame()});
+}
+
+void DeferredCalls::RunDue() {
+  std::vector<Call> due;
+  std::vector<Call> waiting;
+  for (Call& call : calls_) {
+    const bool isDue = time_.Frame() > call.frame && time_.Now() + kDueSlack >= call.dueAt;
+    (isDue ? due : waiting).push_back(std::move(call));
+  }
+  calls_ = std::move(waiting);
+  // Calls made from inside a due call land in calls_ and wait for a later frame.
+  for (Call& call : due) {
+    if (Component* component = call.component.Get())
+      CallOperation(*component, call.operation, Argument{});
+    else if (SceneObject* object = call.removal.Get())
+      object->Remove();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <random>
+
+#include "engine/core/DeferredCalls.h"
+#include "engine/core/RoutineList.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Preferences.h"
+
+#ifndef ZELVORN_ASSETS_DIR
+#define ZELVORN_ASSETS_DIR "assets"
+#endif
+
+namespace engine {
+
+namespace {
+
+Engine* current = nullptr;
+
+std::filesystem::path FreshTemporaryFolder() {
+  std::random_device entropy;
+  for (;;) {
+    auto path = std::filesystem::temp_directory_path() / ("zelvorn-" + std::to_string(entropy()));
+    if (std::filesystem::create_directories(path)) return path;
+  }
+}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings)
+    : dataFolder_(settings.dataFolder.empty() ? FreshTemporaryFolder() : settings.dataFolder),
+      assets_(std::make_unique<AssetLibrary>(
+          settings.assetsFolder.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) : settings.assetsFolder,
+          settings.schemaFile.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "scene.schema.json"
+                                      : settings.schemaFile)),
+      routines_(std::make_unique<RoutineList>(time_)),
+      deferred_(std::make_unique<DeferredCalls>(time_)) {
+  assert(current == nullptr && "one engine at a time");
+  current = this;
+}
+
+Engine::~Engine() {
+  routines_.reset();
+  roots_.clear();
+  systems_.clear();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current != nullptr);
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+AssetLibrary& Engine::Assets() { return *assets_; }
+
+Preferences& Engine::StoredPreferences() {
+  if (!preferences_) {
+    std::filesystem::create_directories(dataFolder_);
+    preferences_ = std::make_unique<Preferences>(Preferences::Open(dataFolder_ / "prefs.sqlite3"));
+    preferences_->SetWriteObserver([this](const PreferenceWrite& write) {
+      if (trace_.Enabled())
+        trace_.Record(time_.Frame(), "pref", {{"key", write.key}, {"kind", write.kind}, {"value", write.value}});
+    });
+  }
+  return *preferences_;
+}
+
+// --- Objects ---
+
+std::unique_ptr<SceneObject> Engine::MakeObject(std::string name) {
+  return std::make_unique<SceneObject>(*this, std::move(name));
+}
+
+SceneObject& Engine::Adopt(std::unique_ptr<SceneObject> object, Transform* parent) {
+  SceneObject& ref = *object;
+  if (parent) {
+    ref.parent_ = &parent->Object();
+    ref.parent_->children_.push_back(std::move(object));
+  } else {
+    ref.parent_ = nullptr;
+    roots_.push_back(std::move(object));
+  }
+  // Live objects get the enabled or disabled hooks the move calls for; trees being built don't.
+  ref.RefreshActiveInHierarchy(ref.parent_ ? ref.parent_->activeInHierarchy_ : true);
+  return ref;
+}
+
+SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
+  SceneObject& object = Adopt(MakeObject(std::move(name)), parent);
+  GoLive({&object});
+  return object;
+}
+
+void Engine::GoLive(const std::vector<SceneObject*>& roots) {
+  // First every object and component of the tree becomes known, then the hooks run, so a
+  // created hook sees the whole tree it came with.
+  std::vector<SceneObject*> order;
+  auto collect = [&](auto& self, SceneObject& object) -> void {
+    object.live_ = true;
+    order.push_back(&object);
+    for (auto& c : object.components_) RegisterComponent(*c);
+    for (auto& child : object.children_) self(self, *child);
+  };
+  for (SceneObject* root : roots) collect(collect, *root);
+  for (SceneObject* object : order) {
+    if (!object->ActiveInHierarchy()) continue;
+    RunCreatedHooks(*object);
+    for (auto& c : object->components_) ActivateComponent(*c);
+  }
+}
+
+void Engine::RegisterComponent(Component& component) {
+  component.creationOrder_ = nextCreationOrder_++;
+  components_.push_back(&component);
+}
+
+void Engine::RunCreatedHooks(SceneObject& object) {
+  // By index: a created hook may attach more components to its own object.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.created_) continue;
+    c.created_ = true;
+    c.OnCreated();
+  }
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (!c.created_ || c.enabledHookRan_ || !c.IsActiveAndEnabled()) return;
+  c.enabledHookRan_ = true;
+  c.OnEnabled();
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  routines_->StopAll(c);
+  if (!c.enabledHookRan_) return;
+  c.enabledHookRan_ = false;
+  c.OnDisabled();
+}
+
+SceneObject* Engine::Find(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->Name() != rootName || root->RemovalPending()) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (SceneObject* hit = root->FindChild(path.substr(slash + 1))) return hit;
+  }
+  return nullptr;
+}
+
+void Engine::Reparent(SceneObject& object, SceneObject* parent) {
+  for (SceneObject* p = parent; p; p = p->parent_)
+    if (p == &object) {
+      LogError("cannot move " + object.Path() + " under its own descendant");
+      return;
+    }
+  if (std::unique_ptr<SceneObject> owned = Detach(object)) Adopt(std::move(owned), parent ? &parent->GetTransform() : nullptr);
+}
+
+std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+  if (it == siblings.end()) return nullptr;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  siblings.erase(it);
+  object.parent_ = nullptr;
+  return owned;
+}
+
+void Engine::RemoveNow(SceneObject& object) {
+  object.MarkRemovalPending();
+  DestroyTree(Detach(object));
+}
+
+void Engine::RemoveAfter(SceneObject& object, float seconds) { deferred_->ScheduleRemoval(object, seconds); }
+
+void Engine::DestroyTree(std::unique_ptr<SceneObject> object) {
+  if (!object) return;
+  std::vector<SceneObject*> postOrder;
+  auto collect = [&](auto& self, SceneObject& o) -> void {
+    for (auto& child : o.children_) self(self, *child);
+    postOrder.push_back(&o);
+  };
+  collect(collect, *object);
+  for (SceneObject* o : postOrder) {
+    for (auto& c : o->components_) {
+      DeactivateComponent(*c);
+      if (c->created_) c->OnDestroyed();
+    }
+  }
+  for (SceneObject* o : postOrder) {
+    for (auto& c : o->components_) {
+      routines_->StopAll(*c);
+      c->life_.End();
+      auto slot = std::find(components_.begin(), components_.end(), c.get());
+      if (slot != components_.end()) *slot = nullptr;
+    }
+    o->life_.End();
+  }
+  // `object` goes out of scope here and frees the whole tree.
+}
+
+void Engine::RunRemovals() {
+  // A destroyed hook may ask for more removals: keep going until none are left.
+  while (!removals_.empty()) {
+    std::vector<Ref<SceneObject>> batch;
+    batch.swap(removals_);
+    for (const Ref<SceneObject>& ref : batch)
+      if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
+  }
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+// --- Scenes ---
+
+void Engine::LoadScene(int buildIndex) {
+  const auto* path = assets_->ScenePath(buildIndex);
+  if (!path) {
+    LogError("no scene with build index " + std::to_string(buildIndex) + " in " + assets_->BuildListPath().string());
+    return;
+  }
+  pendingScene_ = path->string();
+  pendingSceneIndex_ = buildIndex;
+}
+
+void Engine::LoadSceneFile(const std::filesystem::path& assetRelativePath) {
+  pendingScene_ = assetRelativePath.string();
+  pendingSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
+}
+
+void Engine::DestroyAllBut(bool keepSurvivors) {
+  for (auto& system : systems_) system->SceneUnloading();
+  std::vector<SceneObject*> doomed;
+  for (const auto& root : roots_)
+    if (!keepSurvivors || !root->SurvivesSceneLoads()) doomed.push_back(root.get());
+  for (SceneObject* root : doomed) {
+    root->MarkRemovalPending();
+    DestroyTree(Detach(*root));
+  }
+  RunRemovals();
+}
+
+bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
+  const Blueprint* scene = assets_->Scene(assetRelativePath);
+  if (!scene) return false;
+  DestroyAllBut(true);
+  activeSceneName_ = scene->name;
+  activeSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
+  if (trace_.Enabled())
+    trace_.Record(time_.Frame(), "scene_load",
+                  {{"scene", activeSceneName_}, {"file", assetRelativePath.generic_string()}, {"build_index", activeSceneIndex_}});
+  return BuildScene(*this, *scene);
+}
+
+void Engine::ApplySceneLoad() {
+  if (pendingScene_.empty()) return;
+  const std::string path = std::exchange(pendingScene_, {});
+  LoadSceneNow(path);
+}
+
+// --- The frame ---
+
+void Engine::TakeInput() {
+  FrameInput input = std::exchange(pendingInput_, {});
+  input_.BeginFrame();
+  for (const std::string& key : input.keysDown) input_.PressKey(key);
+  if (input.focus) {
+    const bool focused = *input.focus;
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnFocusChanged(focused);
+  }
+  for (auto& system : systems_) system->InputPhase(input);
+  mainThread_.Drain();
+}
+
+void Engine::RunFirstFrameHooks() {
+  // By index, to the end as it grows: components made here get theirs in this phase too.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c || c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+    c->firstFrameDone_ = true;
+    c->OnFirstFrame();
+  }
+}
+
+void Engine::Frame(float unscaledDelta) {
+  ApplySceneLoad();                                             // 1
+  time_.BeginFrame(unscaledDelta);
+  TakeInput();                                                  // 2
+  RunFirstFrameHooks();                                         // 3
+  for (auto& system : systems_) system->PhysicsPhase(time_.Delta());  // 4
+  const size_t count = components_.size();                      // 5
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->IsActiveAndEnabled()) c->OnFrame();
+  for (auto& system : systems_) system->FramePhase(time_.Delta());
+  routines_->ResumeDue();                                       // 6
+  deferred_->RunDue();
+  const size_t afterCount = components_.size();                 // 7
+  for (size_t i = 0; i < afterCount; ++i)
+    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->IsActiveAndEnabled()) c->OnAfterFrame();
+  for (auto& system : systems_) system->RecordPhase();          // 8
+  RunRemovals();                                                // 9
+}
+
+void Engine::Quit() {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnQuitting();
+  DestroyAllBut(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#pragma once
+// The engine: owns the scene's objects and runs the frame.
+//
+// The frame, in this order (Engine::Frame):
+//  1. A scene load requested during the last frame happens: objects not marked to survive are
+//     disabled and destroyed, the new scene is built.
+//  2. Input for this frame is taken (keys, taps and clicks, focus changes); tasks queued for the
+//     main thread run.
+//  3. Before-first-frame hooks of components that have not had theirs (also of components
+//     created during this phase).
+//  4. Physics (systems' PhysicsPhase): fixed steps over scaled time, trigger contacts.
+//  5. Every-frame hooks, in creation order; then the systems' FramePhase (tweens).
+//  6. Timed routines whose wait is over resume; due deferred calls and timed removals run.
+//  7. After-frame hooks.
+//  8. Systems' RecordPhase: the window draws, the headless runner records.
+//  9. Removals requested during the frame take effect: disabled and destroyed hooks, children
+//     first; references to the removed objects turn empty.
+//
+// Building (a scene load or a template instantiation) first makes the whole object tree and
+// sets every field, then runs the created and enabled hooks in tree order. A component's
+// created hook runs when its object is first active in the hierarchy.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/FrameInput.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+
+class AssetLibrary;
+class Preferences;
+class RoutineList;
+class DeferredCalls;
+
+struct EngineSettings {
+  std::filesystem::path assetsFolder;  // default: the source tree's assets/
+  std::filesystem::path dataFolder;    // empty: a fresh temporary folder (tests)
+  std::filesystem::path schemaFile;    // empty: <assets>/schema/scene.schema.json
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineSettings settings = {});
+  ~Engine();  // destroys every object without running hooks; call Quit() first for those
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The one engine of the process. Game code reaches frame time, input and systems here.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  Time& GetTime() { return time_; }
+  const Input& GetInput() const { return input_; }
+  MainThreadQueue& MainThread() { return mainThread_; }
+  Trace& GetTrace() { return trace_; }
+  AssetLibrary& Assets();
+  Preferences& StoredPreferences();  // prefs.sqlite3 in the data folder, opened on first use
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+  // A system of type T, made on first use as T(Engine&). Phases reach systems in the order in
+  // which they were first used.
+  template <class T>
+  T& System() {
+    auto it = systemIndex_.find(typeid(T));
+    if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+    auto system = std::make_unique<T>(*this);
+    T& ref = *system;
+    systemIndex_.emplace(typeid(T), system.get());
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+
+  // --- Objects ---
+  // A new live, active object at the origin, as a root or under `parent`.
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+  // "/Root/Child" from the roots; nullptr when absent.
+  SceneObject* Find(std::string_view absolutePath) const;
+  // The first component of type T (or derived) that is enabled on an active object, in creation
+  // order; nullptr when there is none.
+  template <class T>
+  T* FindFirstActive() const {
+    for (Component* c : components_)
+      if (c && c->IsActiveAndEnabled())
+        if (auto* hit = dynamic_cast<T*>(c)) return hit;
+    return nullptr;
+  }
+  // Every live component in creation order (slots of destroyed ones are skipped).
+  template <class F>
+  void ForEachComponent(F&& visit) const {
+    for (Component* c : components_)
+      if (c) visit(*c);
+  }
+  // Destroys at once, with hooks (authoring tools only: never call it inside a frame hook that
+  // iterates the object).
+  void RemoveNow(SceneObject& object);
+  // Requests the removal `seconds` of scaled time from now.
+  void RemoveAfter(SceneObject& object, float seconds);
+
+  // --- Scenes ---
+  // Loads at the start of the next frame, replacing every object but the surviving ones.
+  void LoadScene(int buildIndex);
+  void LoadSceneFile(const std::filesystem::path& assetRelativePath);
+  int ActiveSceneIndex() const { return activeSceneIndex_; }  // -1: no scene from the build list
+  const std::string& ActiveSceneName() const { return activeSceneName_; }
+  // Loads right away (before the first frame); false when the file is refused.
+  bool LoadSceneNow(const std::filesystem::path& assetRelativePath);
+
+  // --- The frame ---
+  // Input to take in the next frame's input phase.
+  FrameInput& PendingInput() { return pendingInput_; }
+  void Frame(float unscaledDelta);
+  // Quitting hooks of every active component, then every object destroyed with its hooks.
+  void Quit();
+
+  // --- Used by building, routines and deferred calls ---
+  // A new object that is not live: no hooks reach it until GoLive. The builder owns it.
+  std::unique_ptr<SceneObject> MakeObject(std::string name);
+  // Puts a built tree into the scene, as a root or under `parent`, keeping its local values.
+  SceneObject& Adopt(std::unique_ptr<SceneObject> object, Transform* parent);
+  // Marks the trees live, then runs their created and enabled hooks in tree order.
+  void GoLive(const std::vector<SceneObject*>& roots);
+  RoutineList& Routines() { return *routines_; }
+  DeferredCalls& Deferred() { return *deferred_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+
+  // Moves the object's ownership under `parent` (nullptr: the roots); refuses cycles.
+  void Reparent(SceneObject& object, SceneObject* parent);
+  void RegisterComponent(Component& component);
+  void ActivateComponent(Component& component);    // created (once) and enabled hooks
+  void DeactivateComponent(Component& component);  // disabled hook, routines stopped
+  void RunCreatedHooks(SceneObject& object);
+  void TakeInput();
+  void RunFirstFrameHooks();
+  void RunRemovals();
+  void DestroyTree(std::unique_ptr<SceneObject> object);
+  std::unique_ptr<SceneObject> Detach(SceneObject& object);
+  void ApplySceneLoad();
+  void DestroyAllBut(bool keepSurvivors);
+
+  Time time_;
+  Input input_;
+  MainThreadQueue mainThread_;
+  Trace trace_;
+  FrameInput pendingInput_;
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<AssetLibrary> assets_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<RoutineList> routines_;
+  std::unique_ptr<DeferredCalls> deferred_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> components_;  // creation order; null where destroyed
+  uint64_t nextCreationOrder_ = 0;
+  std::vector<Ref<SceneObject>> removals_;
+
+  std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
+  int pendingSceneIndex_ = -1;
+  int activeSceneIndex_ = -1;
+  std::string activeSceneName_;
+};
+
+}  // namespace engine

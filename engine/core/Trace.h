@@ -1,0 +1,24 @@
+#pragma once
+// The run trace: one JSON object a line, written by the headless runner and read by tests.
+// Every engine part may add events; with no sink set, Record is a cheap no-op.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Trace {
+ public:
+  using Sink = std::function<void(const std::string& line)>;
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  bool Enabled() const { return static_cast<bool>(sink_); }
+  // Writes {"frame":F,"event":kind, ...fields}. Fields keep their insertion order.
+  void Record(uint64_t frame, std::string_view kind, nlohmann::ordered_json fields = {}) const;
+
+ private:
+  Sink sink_;
+};
+
+}  // namespace engine

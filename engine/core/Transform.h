@@ -1,0 +1,67 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale relative to its parent.
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& Object() const { return owner_; }
+  const LifeToken& Life() const;  // the owner's: a transform lives as long as its object
+
+  // Relative to the parent (to the world for root objects). Scale is per axis, default 1.
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Quat rotation);
+  void SetLocalScale(Vec3 scale);
+
+  // World space.
+  Vec3 Position() const;
+  Quat Rotation() const;
+  void SetPosition(Vec3 worldPosition);
+  void SetRotation(Quat worldRotation);
+  void SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation);
+  Vec3 Right() const;    // world direction of local +x
+  Vec3 Up() const;       // world direction of local +y
+  Vec3 Forward() const;  // world direction of local +z
+  Mat4 LocalToWorld() const;
+  Mat4 ParentToWorld() const;  // identity for root objects
+
+  // Rotates by `degrees` about `axis`, taken in this object's local space.
+  void RotateLocal(Vec3 axis, float degrees);
+
+  Transform* Parent() const;
+  int ChildCount() const;
+  Transform& Child(int index) const;
+  // Moves the object under `parent` (nullptr: to the scene's roots). With keepWorld the world
+  // position, rotation and scale stay as they were; otherwise the local values stay.
+  void SetParent(Transform* parent, bool keepWorld = true);
+
+  // Change stamps for systems that mirror transforms (physics): a stamp of the world clock
+  // that moves whenever this transform or one of its ancestors is set.
+  uint64_t LastChange() const;
+  static uint64_t ChangeClock() { return changeClock_; }
+
+ private:
+  void Touch() { lastChange_ = ++changeClock_; }
+
+  SceneObject& owner_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_ = IdentityRotation();
+  Vec3 localScale_{1.0f};
+  uint64_t lastChange_ = 0;
+  static inline uint64_t changeClock_ = 0;
+};
+
+}  // namespace engine

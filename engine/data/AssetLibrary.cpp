@@ -1,0 +1,92 @@
+#include "engine/data/AssetLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/data/BlueprintLoader.h"
+#include "engine/data/JsonSchema.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+AssetLibrary::AssetLibrary(std::filesystem::path root, std::filesystem::path schemaFile)
+    : root_(std::move(root)), schemaFile_(std::move(schemaFile)) {}
+
+AssetLibrary::~AssetLibrary() = default;
+
+const JsonSchema& AssetLibrary::Schema() {
+  if (!schema_) schema_ = std::make_unique<JsonSchema>(JsonSchema::FromFile(schemaFile_));
+  return *schema_;
+}
+
+const Blueprint* AssetLibrary::Load(const std::filesystem::path& path) {
+  const std::string key = path.lexically_normal().generic_string();
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+  if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
+    throw DataError(key, "", "the template contains itself");
+  loading_.push_back(key);
+  try {
+    auto blueprint = LoadBlueprint(root_, key, Schema(), [this](const std::filesystem::path& p) { return Load(p); });
+    loading_.pop_back();
+    return cache_.emplace(key, std::move(blueprint)).first->second.get();
+  } catch (...) {
+    loading_.pop_back();
+    throw;
+  }
+}
+
+const Blueprint* AssetLibrary::LoadLogged(const std::filesystem::path& path, bool wantScene) {
+  try {
+    const Blueprint* blueprint = Load(path);
+    if (blueprint->isScene != wantScene)
+      throw DataError(path.generic_string(), "/type", wantScene ? "expected a scene file" : "expected a template file");
+    return blueprint;
+  } catch (const DataError& e) {
+    lastError_ = e;
+    LogError(e.what());
+  } catch (const std::exception& e) {  // the schema itself could not be read
+    lastError_ = DataError(path.generic_string(), "", e.what());
+    LogError(lastError_->what());
+  }
+  return nullptr;
+}
+
+const Blueprint* AssetLibrary::Template(const std::filesystem::path& path) { return LoadLogged(path, false); }
+
+const Blueprint* AssetLibrary::Scene(const std::filesystem::path& path) { return LoadLogged(path, true); }
+
+void AssetLibrary::ReadBuildList() {
+  buildList_.emplace();
+  std::ifstream in(BuildListPath());
+  if (!in) return;
+  const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+  if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) {
+    LogError(BuildListPath().string() + ": /scenes: expected a list of scene files");
+    return;
+  }
+  for (size_t i = 0; i < list["scenes"].size(); ++i) {
+    const auto& entry = list["scenes"][i];
+    if (!entry.is_string()) {
+      LogError(BuildListPath().string() + ": /scenes/" + std::to_string(i) + ": expected a scene file name");
+      buildList_->clear();
+      return;
+    }
+    buildList_->push_back(std::filesystem::path(entry.get<std::string>()).lexically_normal());
+  }
+}
+
+const std::filesystem::path* AssetLibrary::ScenePath(int buildIndex) {
+  if (!buildList_) ReadBuildList();
+  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= buildList_->size()) return nullptr;
+  return &(*buildList_)[static_cast<size_t>(buildIndex)];
+}
+
+int AssetLibrary::BuildIndexOf(const std::filesystem::path& path) {
+  if (!buildList_) ReadBuildList();
+  const auto wanted = path.lexically_normal();
+  for (size_t i = 0; i < buildList_->size(); ++i)
+    if ((*buildList_)[i] == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The assets folder: checked scene and template files, cached for the engine's life, and the
+// build list that gives scenes their build indices.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/Blueprint.h"
+#include "engine/data/DataError.h"
+
+namespace engine {
+
+class JsonSchema;
+
+class AssetLibrary {
+ public:
+  AssetLibrary(std::filesystem::path root, std::filesystem::path schemaFile);
+  ~AssetLibrary();
+
+  const std::filesystem::path& Root() const { return root_; }
+
+  // A checked template or scene; nullptr when refused, after one error line naming the file and
+  // the JSON pointer (also kept in LastError).
+  const Blueprint* Template(const std::filesystem::path& assetRelativePath);
+  const Blueprint* Scene(const std::filesystem::path& assetRelativePath);
+  // The same, throwing the DataError instead of logging it.
+  const Blueprint* Load(const std::filesystem::path& assetRelativePath);
+  const std::optional<DataError>& LastError() const { return lastError_; }
+
+  // From assets/build.json; a missing or broken build list counts as empty (and is logged).
+  const std::filesystem::path* ScenePath(int buildIndex);
+  int BuildIndexOf(const std::filesystem::path& assetRelativePath);  // -1 when not listed
+  std::filesystem::path BuildListPath() const { return root_ / "build.json"; }
+
+ private:
+  const Blueprint* LoadLogged(const std::filesystem::path& path, bool wantScene);
+  const JsonSchema& Schema();
+  void ReadBuildList();
+
+  std::filesystem::path root_;
+  std::filesystem::path schemaFile_;
+  std::unique_ptr<JsonSchema> schema_;
+  std::map<std::string, std::unique_ptr<Blueprint>> cache_;
+  std::vector<std::string> loading_;  // files being loaded right now, to refuse template cycles
+  std::optional<DataError> lastError_;
+  std::optional<std::vector<std::filesystem::path>> buildList_;
+};
+
+}  // namespace engine

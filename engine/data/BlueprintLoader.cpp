@@ -1,0 +1,355 @@
+#include "engine/data/BlueprintLoader.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/data/DataError.h"
+#include "engine/data/JsonSchema.h"
+#include "engine/data/Operations.h"
+#include "engine/data/Registry.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kUnreadable = "cannot read the file";
+
+std::string Escape(std::string_view token) {
+  std::string out;
+  for (char c : token) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+std::string Join(const std::string& pointer, std::string_view member) { return pointer + "/" + Escape(member); }
+std::string Join(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
+
+Vec3 ReadVec3(const json& v, Vec3 fallback) {
+  if (!v.is_array()) return fallback;
+  return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+}
+
+// A reference or hook target still to be resolved once every node of the file is known.
+struct PendingRef {
+  const json* value;
+  std::string pointer;
+  const FieldShape* shape;  // the reference's field shape; null for hook targets
+  std::string componentName;  // "component" member, if any
+};
+
+class Loader {
+ public:
+  Loader(Blueprint& bp, const TemplateLoader& loadTemplate) : bp_(bp), loadTemplate_(loadTemplate) {}
+
+  void Run() {
+    const json& doc = bp_.document;
+    bp_.isScene = doc.at("type") == "scene";
+    if (bp_.isScene) {
+      bp_.name = doc.at("name").get<std::string>();
+      const json& objects = doc.at("objects");
+      for (size_t i = 0; i < objects.size(); ++i) bp_.roots.push_back(ReadObject(objects[i], Join("/objects", i), -1));
+    } else {
+      bp_.roots.push_back(ReadObject(doc.at("object"), "/object", -1));
+      bp_.name = bp_.nodes.front().name;
+    }
+    for (const PendingRef& ref : pending_) Resolve(ref);
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& pointer, const std::string& message) const {
+    throw DataError(bp_.file.generic_string(), pointer, message);
+  }
+
+  int ReadObject(const json& object, const std::string& pointer, int parent) {
+    const int index = static_cast<int>(bp_.nodes.size());
+    bp_.nodes.emplace_back();
+    {
+      NodeBlueprint& node = bp_.nodes.back();
+      node.name = object.at("name").get<std::string>();
+      node.tag = object.value("tag", std::string());
+      node.layer = object.value("layer", 0);
+      node.active = object.value("active", true);
+      node.survivesSceneLoads = object.value("surviveSceneLoads", false);
+      node.parent = parent;
+      if (auto t = object.find("transform"); t != object.end()) {
+        node.position = ReadVec3(t->value("position", json()), node.position);
+        if (auto r = t->find("rotation"); r != t->end()) node.rotation = RotationFromEulerDegrees(ReadVec3(*r, Vec3(0.0f)));
+        node.scale = ReadVec3(t->value("scale", json()), node.scale);
+      }
+    }
+    if (node(index).survivesSceneLoads && (parent >= 0 || !bp_.isScene))
+      Fail(Join(pointer, "surviveSceneLoads"), "only root objects of a scene can survive scene loads");
+    if (auto components = object.find("components"); components != object.end())
+      for (size_t i = 0; i < components->size(); ++i)
+        node(index).components.push_back(ReadComponent((*components)[i], Join(Join(pointer, "components"), i)));
+    if (auto children = object.find("children"); children != object.end())
+      for (size_t i = 0; i < children->size(); ++i) ReadObject((*children)[i], Join(Join(pointer, "children"), i), index);
+    return index;
+  }
+
+  NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
+
+  ComponentBlueprint ReadComponent(const json& component, const std::string& pointer) {
+    const std::string typeName = component.at("type").get<std::string>();
+    const TypeInfo* type = TypeRegistry().Find(typeName);
+    if (!type || type->isRecord) Fail(Join(pointer, "type"), "unknown component \"" + typeName + "\"");
+    ComponentBlueprint out{type, {}};
+    if (auto fields = component.find("fields"); fields != component.end()) {
+      for (auto it = fields->begin(); it != fields->end(); ++it) {
+        const std::string fieldPointer = Join(Join(pointer, "fields"), it.key());
+        const FieldInfo* field = type->FindField(it.key());
+        if (!field) Fail(fieldPointer, "unknown field \"" + it.key() + "\" of " + typeName);
+        CheckValue(field->shape, *it, fieldPointer);
+        out.fields.emplace_back(field, &*it);
+      }
+    }
+    return out;
+  }
+
+  void CheckValue(const FieldShape& shape, const json& v, const std::string& pointer) {
+    switch (shape.kind) {
+      case FieldKind::Number:
+        if (!v.is_number()) Fail(pointer, "expected a number");
+        return;
+      case FieldKind::Integer: {
+        const bool whole = v.is_number() && std::floor(v.get<double>()) == v.get<double>();
+        if (!whole || v.get<double>() < std::numeric_limits<int32_t>::min() ||
+            v.get<double>() > std::numeric_limits<int32_t>::max())
+          Fail(pointer, "expected a 32-bit integer");
+        return;
+      }
+      case FieldKind::Bool:
+        if (!v.is_boolean()) Fail(pointer, "expected true or false");
+        return;
+      case FieldKind::Text:
+        if (!v.is_string()) Fail(pointer, "expected a text");
+        return;
+      case FieldKind::Vector3:
+        CheckNumbers(v, pointer, 3, 3, "expected a vector [x, y, z]");
+        return;
+      case FieldKind::Color:
+        CheckNumbers(v, pointer, 3, 4, "expected a colour [r, g, b] or [r, g, b, a]");
+        return;
+      case FieldKind::Enum:
+        CheckEnum(*shape.enumInfo, v, pointer);
+        return;
+      case FieldKind::ObjectRef:
+      case FieldKind::TransformRef:
+      case FieldKind::ComponentRef:
+        CheckReference(shape, v, pointer);
+        return;
+      case FieldKind::Template:
+        CheckTemplate(v, pointer);
+        return;
+      case FieldKind::SceneHook:
+        CheckHook(v, pointer);
+        return;
+      case FieldKind::Array:
+        if (!v.is_array()) Fail(pointer, "expected an array");
+        for (size_t i = 0; i < v.size(); ++i) CheckValue(*shape.element, v[i], Join(pointer, i));
+        return;
+      case FieldKind::Record:
+        CheckRecord(*shape.record, v, pointer);
+        return;
+    }
+  }
+
+  void CheckNumbers(const json& v, const std::string& pointer, size_t minCount, size_t maxCount, const char* message) {
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Fail(pointer, message);
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!v[i].is_number()) Fail(Join(pointer, i), "expected a number");
+  }
+
+  void CheckEnum(const EnumInfo& info, const json& v, const std::string& pointer) {
+    std::string names;
+    for (const auto& [name, value] : info.values) {
+      if ((v.is_string() && v == name) || (v.is_number_integer() && v.get<int>() == value)) return;
+      names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    Fail(pointer, "expected one of " + names + " (" + info.name + ")");
+  }
+
+  void CheckReference(const FieldShape& shape, const json& v, const std::string& pointer) {
+    if (v.is_null()) return;
+    if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string())
+      Fail(pointer, "expected a reference {\"ref\": \"path\"} or null");
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it.key() != "ref" && it.key() != "component") Fail(Join(pointer, it.key()), "unknown member \"" + it.key() + "\"");
+    std::string component;
+    if (auto c = v.find("component"); c != v.end()) {
+      if (!c->is_string()) Fail(Join(pointer, "component"), "expected a component type name");
+      component = c->get<std::string>();
+      const TypeInfo* type = TypeRegistry().Find(component);
+      if (!type || type->isRecord) Fail(Join(pointer, "component"), "unknown component \"" + component + "\"");
+      if (shape.kind == FieldKind::ComponentRef && !shape.accepts(type->Prototype()))
+        Fail(Join(pointer, "component"), component + " is not a " + shape.componentName);
+    }
+    pending_.push_back(PendingRef{&v, pointer, &shape, component});
+  }
+
+  void CheckTemplate(const json& v, const std::string& pointer) {
+    if (v.is_null()) return;
+    if (!v.is_object() || v.size() != 1 || !v.contains("template") || !v["template"].is_string())
+      Fail(pointer, "expected a template {\"template\": \"file\"} or null");
+    const std::string file = v["template"].get<std::string>();
+    try {
+      bp_.templates[&v] = loadTemplate_(file);
+    } catch (const DataError& inner) {
+      if (inner.File() != file) throw;  // an error deeper down names its own file
+      if (inner.Pointer().empty() && inner.Message() == kUnreadable)
+        Fail(pointer, "cannot read the template file \"" + file + "\"");
+      throw DataError(inner.File(), inner.Pointer(),
+                      inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer + ")");
+    }
+  }
+
+  void CheckHook(const json& v, const std::string& pointer) {
+    if (!v.is_array()) Fail(pointer, "expected a list of bindings");
+    for (size_t i = 0; i < v.size(); ++i) {
+      const json& binding = v[i];
+      const std::string at = Join(pointer, i);
+      if (!binding.is_object()) Fail(at, "expected a binding {\"target\", \"operation\", \"argument\"}");
+      for (auto it = binding.begin(); it != binding.end(); ++it)
+        if (it.key() != "target" && it.key() != "operation" && it.key() != "argument")
+          Fail(Join(at, it.key()), "unknown member \"" + it.key() + "\"");
+      if (!binding.contains("target")) Fail(at, "missing member \"target\"");
+      if (!binding.contains("operation") || !binding["operation"].is_string()) Fail(at, "missing member \"operation\"");
+      static const FieldShape anyObject = FieldShape::Of(FieldKind::ObjectRef);
+      const json& target = binding["target"];
+      CheckReference(anyObject, target, Join(at, "target"));
+      if (target.is_null()) Fail(Join(at, "target"), "a binding needs a target");
+      const std::string operation = binding["operation"].get<std::string>();
+      ArgumentKind expected = ArgumentKind::None;
+      if (target.contains("component")) {
+        const TypeInfo* type = TypeRegistry().Find(target["component"].get<std::string>());
+        const OperationInfo* op = type->FindOperation(operation);
+        if (!op) Fail(Join(at, "operation"), "unknown operation \"" + operation + "\" of " + type->name);
+        expected = op->argument;
+      } else if (!ObjectOperationArgument(operation, expected)) {
+        Fail(Join(at, "operation"), "unknown operation \"" + operation + "\" of a scene object");
+      }
+      CheckArgument(expected, binding.contains("argument") ? &binding["argument"] : nullptr, Join(at, "argument"), at);
+    }
+  }
+
+  void CheckArgument(ArgumentKind expected, const json* argument, const std::string& pointer, const std::string& bindingPointer) {
+    const bool ok = [&] {
+      if (!argument) return expected == ArgumentKind::None;
+      switch (expected) {
+        case ArgumentKind::None: return false;
+        case ArgumentKind::Bool: return argument->is_boolean();
+        case ArgumentKind::Int: return argument->is_number_integer();
+        case ArgumentKind::Float: return argument->is_number();
+        case ArgumentKind::Text: return argument->is_string();
+      }
+      return false;
+    }();
+    if (!ok) Fail(argument ? pointer : bindingPointer, std::string("the operation takes ") + ArgumentKindName(expected));
+  }
+
+  void CheckRecord(const TypeInfo& record, const json& v, const std::string& pointer) {
+    if (!v.is_object()) Fail(pointer, "expected a " + record.name + " record");
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const FieldInfo* field = record.FindField(it.key());
+      if (!field) Fail(Join(pointer, it.key()), "unknown field \"" + it.key() + "\" of " + record.name);
+      CheckValue(field->shape, *it, Join(pointer, it.key()));
+    }
+  }
+
+  // A path inside the file: the first segment names a root object of the file.
+  int FindNode(std::string_view path) const {
+    int at = -1;
+    while (!path.empty()) {
+      const size_t slash = path.find('/');
+      const std::string_view name = path.substr(0, slash);
+      path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+      int next = -1;
+      if (at < 0) {
+        for (int root : bp_.roots)
+          if (bp_.nodes[static_cast<size_t>(root)].name == name) {
+            next = root;
+            break;
+          }
+      } else {
+        for (size_t i = 0; i < bp_.nodes.size(); ++i)
+          if (bp_.nodes[i].parent == at && bp_.nodes[i].name == name) {
+            next = static_cast<int>(i);
+            break;
+          }
+      }
+      if (next < 0) return -1;
+      at = next;
+    }
+    return at;
+  }
+
+  void Resolve(const PendingRef& ref) {
+    const std::string path = (*ref.value)["ref"].get<std::string>();
+    RefTarget target;
+    target.pointer = ref.pointer;
+    if (!path.empty() && path.front() == '/') {
+      // A scene's own roots come first: a scene file may name itself absolutely.
+      target.node = bp_.isScene ? FindNode(std::string_view(path).substr(1)) : -1;
+      if (target.node < 0) target.absolutePath = path;
+    } else {
+      target.node = FindNode(path);
+      if (target.node < 0) Fail(Join(ref.pointer, "ref"), "reference to nothing: \"" + path + "\"");
+    }
+    if (target.node >= 0) CheckComponentOnNode(ref, node(target.node));
+    auto [it, inserted] = bp_.refs.emplace(ref.value, std::move(target));
+    if (it->second.node < 0) bp_.absoluteRefs.push_back(&it->second);
+  }
+
+  void CheckComponentOnNode(const PendingRef& ref, const NodeBlueprint& target) {
+    const bool wantsComponent = !ref.componentName.empty() || (ref.shape && ref.shape->kind == FieldKind::ComponentRef);
+    if (!wantsComponent) return;
+    for (const ComponentBlueprint& c : target.components) {
+      if (!ref.componentName.empty() ? c.type->name == ref.componentName : ref.shape->accepts(c.type->Prototype()))
+        return;
+    }
+    const std::string wanted = !ref.componentName.empty() ? ref.componentName : ref.shape->componentName;
+    Fail(Join(ref.pointer, "ref"), "\"" + (*ref.value)["ref"].get<std::string>() + "\" has no " + wanted);
+  }
+
+  Blueprint& bp_;
+  const TemplateLoader& loadTemplate_;
+  std::vector<PendingRef> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::filesystem::path& name, const JsonSchema& schema,
+                                                 const TemplateLoader& loadTemplate) {
+  auto bp = std::make_unique<Blueprint>();
+  bp->file = name;
+  bp->document = std::move(document);
+  if (auto violation = schema.Validate(bp->document))
+    throw DataError(name.generic_string(), violation->pointer, violation->message);
+  Loader(*bp, loadTemplate).Run();
+  return bp;
+}
+
+std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot, const std::filesystem::path& file,
+                                         const JsonSchema& schema, const TemplateLoader& loadTemplate) {
+  std::ifstream in(assetsRoot / file, std::ios::binary);
+  if (!in) throw DataError(file.generic_string(), "", kUnreadable);
+  std::stringstream text;
+  text << in.rdbuf();
+  json document;
+  try {
+    document = json::parse(text.str());
+  } catch (const json::parse_error& e) {
+    throw DataError(file.generic_string(), "", std::string("not valid JSON: ") + e.what());
+  }
+  return LoadBlueprintFromJson(std::move(document), file, schema, loadTemplate);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Checks a JSON document against a JSON Schema (draft 2020-12), limited to the keywords our
+// schema files use, so that a refused scene file says where it went wrong and what was expected.
+//
+// Supported: type, properties, required, additionalProperties, items, prefixItems, minItems,
+// maxItems, enum, const, minimum, maximum, minLength, pattern (ECMAScript), $ref ("#" or
+// "#/$defs/NAME"), $defs (root only), allOf, anyOf, oneOf, not, and the annotations title,
+// description, $comment, $id and $schema. Any other keyword refuses the schema, so a schema that
+// grows beyond this validator is noticed instead of silently half-checked.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct SchemaViolation {
+  std::string pointer;  // RFC 6901 JSON pointer into the checked document; "" for the whole document
+  std::string message;  // what was expected, in plain words, e.g. "expected at most 4 items"
+};
+
+class JsonSchema {
+ public:
+  // Reads and compiles a schema file; throws std::runtime_error starting with the file's path when
+  // the file cannot be read, is not JSON, or is not a schema this validator supports.
+  static JsonSchema FromFile(const std::filesystem::path& schemaFile);
+
+  // Compiles a schema; throws std::runtime_error naming the schema location of an unsupported
+  // keyword, a malformed keyword value, an unresolvable $ref or a $ref loop that never descends.
+  explicit JsonSchema(nlohmann::json schema);
+
+  // The first violation found, or nothing when the instance conforms. Members are checked in
+  // name order, each before the object's "required" list. When no branch of anyOf/oneOf matches,
+  // the violation reported is that of the branch that passed the most checks before failing (ties:
+  // the deeper pointer, then the earlier branch), so a typo deep inside points at its own place.
+  // Safe to call from several threads at once.
+  std::optional<SchemaViolation> Validate(const nlohmann::json& instance) const;
+
+  struct Compiled;  // the schema as a graph of checks; opaque outside JsonSchema.cpp
+
+ private:
+  std::shared_ptr<const Compiled> compiled_;  // immutable, shared by copies of this schema
+};
+
+}  // namespace engine

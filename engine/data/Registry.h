@@ -1,0 +1,120 @@
+#pragma once
+// The component registry: every component and record type declares its fields (in declared
+// order) and its public operations by name.
+//
+//   registry.AddComponent<GameController>("GameController")
+//       .Field("explosionForce", &GameController::explosionForce)
+//       .Operation("PasteCube", &GameController::PasteCube);
+//
+// Registering a type a second time changes nothing, so modules may register their types
+// whenever they are needed.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/data/FieldTraits.h"
+#include "engine/data/TypeInfo.h"
+
+namespace engine {
+
+namespace detail {
+
+template <class A>
+constexpr ArgumentKind ArgumentKindOf() {
+  using B = std::remove_cvref_t<A>;
+  if constexpr (std::is_same_v<B, bool>) return ArgumentKind::Bool;
+  else if constexpr (std::is_same_v<B, int32_t>) return ArgumentKind::Int;
+  else if constexpr (std::is_same_v<B, float>) return ArgumentKind::Float;
+  else if constexpr (std::is_same_v<B, std::string>) return ArgumentKind::Text;
+  else static_assert(sizeof(B) == 0, "operations take no argument, or one bool, int32_t, float or std::string");
+}
+
+template <class A>
+std::remove_cvref_t<A> ArgumentValue(const Argument& argument) {
+  return std::get<std::remove_cvref_t<A>>(argument);
+}
+
+}  // namespace detail
+
+// Builds the description of T; a no-op when T was registered before.
+template <class T>
+class TypeRegistration {
+ public:
+  explicit TypeRegistration(TypeInfo* info) : info_(info) {}
+
+  template <class F>
+  TypeRegistration& Field(std::string name, F T::*member) {
+    if (!info_) return *this;
+    info_->fields.push_back(FieldInfo{std::move(name), FieldTraits<F>::Shape(),
+                                      [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
+                                        FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
+                                      }});
+    return *this;
+  }
+
+  template <class R>
+  TypeRegistration& Operation(std::string name, R (T::*method)()) {
+    if (info_)
+      info_->operations.push_back(OperationInfo{std::move(name), ArgumentKind::None,
+                                                [method](void* instance, const Argument&) { (static_cast<T*>(instance)->*method)(); }});
+    return *this;
+  }
+
+  template <class R, class A>
+  TypeRegistration& Operation(std::string name, R (T::*method)(A)) {
+    if (info_)
+      info_->operations.push_back(OperationInfo{std::move(name), detail::ArgumentKindOf<A>(),
+                                                [method](void* instance, const Argument& argument) {
+                                                  (static_cast<T*>(instance)->*method)(detail::ArgumentValue<A>(argument));
+                                                }});
+    return *this;
+  }
+
+ private:
+  TypeInfo* info_;
+};
+
+class Registry {
+ public:
+  template <class T>
+  TypeRegistration<T> AddComponent(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    if (TypeSlot<T>::info) return TypeRegistration<T>(nullptr);
+    TypeInfo& info = Add(name);
+    info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.self = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    TypeSlot<T>::info = &info;
+    return TypeRegistration<T>(&info);
+  }
+
+  template <class R>
+  TypeRegistration<R> AddRecord(std::string name) {
+    if (TypeSlot<R>::info) return TypeRegistration<R>(nullptr);
+    TypeInfo& info = Add(name);
+    info.isRecord = true;
+    TypeSlot<R>::info = &info;
+    return TypeRegistration<R>(&info);
+  }
+
+  template <class E>
+  void AddEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
+    if (EnumSlot<E>::info) return;
+    auto info = std::make_unique<EnumInfo>(EnumInfo{std::move(name), std::move(values)});
+    EnumSlot<E>::info = info.get();
+    enums_.push_back(std::move(info));
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+
+ private:
+  TypeInfo& Add(const std::string& name);
+  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+  std::vector<std::unique_ptr<EnumInfo>> enums_;
+};
+
+// The process-wide registry: types are registered once and stay for the process's life.
+Registry& TypeRegistry();
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/storage/Preferences.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/storage/DamagedFile.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kNotKept = "; using defaults, changes will not be kept";
+
+std::string ShortestDigits(float value) {
+  char digits[32];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
+// Logs the one error line of a store that cannot be used as it stands and returns what
+// the store should run on: a fresh file after moving a damaged one aside, or nothing.
+PreferenceDatabase::Opening Recover(const std::filesystem::path& file, PreferenceDatabase::Opening failed) {
+  const std::string name = file.string();
+  if (!failed.damaged) {
+    LogError("cannot open stored preferences file " + name + " (" + failed.failure + ")" + std::string(kNotKept));
+    return failed;
+  }
+  std::string moveError;
+  const std::optional<std::filesystem::path> movedTo = MoveDamagedFileAside(file, moveError);
+  if (!movedTo) {
+    LogError("stored preferences file " + name + " is damaged (" + failed.failure + ") and could not be moved aside (" +
+             moveError + ")" + std::string(kNotKept));
+    return failed;
+  }
+  PreferenceDatabase::Opening fresh = PreferenceDatabase::Open(file);
+  if (!fresh.database) {
+    LogError("stored preferences file " + name + " was damaged (" + failed.failure + ") and moved to " +
+             movedTo->string() + ", but a new store could not be created (" + fresh.failure + ")" +
+             std::string(kNotKept));
+    return fresh;
+  }
+  LogError("stored preferences file " + name + " was damaged (" + failed.failure + "); moved it to " +
+           movedTo->string() + " and started an empty store");
+  return fresh;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
+Preferences::Preferences(Preferences&&) noexcept = default;
+Preferences& Preferences::operator=(Preferences&&) noexcept = default;
+Preferences::~Preferences() = default;
+
+Preferences Preferences::Open(std::filesystem::path file) {
+  Preferences preferences(std::move(file));
+  PreferenceDatabase::Opening opening = PreferenceDatabase::Open(preferences.file_);
+  if (!opening.database) {
+    opening = Recover(preferences.file_, std::move(opening));
+  }
+  preferences.database_ = std::move(opening.database);
+  preferences.cache_ = std::move(opening.rows);
+  return preferences;
+}
+
+template <typename T>
+const T* Preferences::Find(std::string_view key) const {
+  const auto found = cache_.find(key);
+  return found == cache_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool Preferences::HasKey(std::string_view key) const { return cache_.contains(key); }
+
+std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const std::int32_t* stored = Find<std::int32_t>(key);
+  return stored != nullptr ? *stored : defaultValue;
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) const {
+  const float* stored = Find<float>(key);
+  return stored != nullptr ? *stored : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string defaultValue) const {
+  const std::string* stored = Find<std::string>(key);
+  return stored != nullptr ? *stored : defaultValue;
+}
+
+void Preferences::SetInt(std::string_view key, std::int32_t value) {
+  Store(key, value, {std::string(key), "int", std::to_string(value)});
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  Store(key, value, {std::string(key), "float", ShortestDigits(value)});
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+  const PreferenceWrite write{std::string(key), "string", value};
+  Store(key, std::move(value), write);
+}
+
+void Preferences::DeleteKey(std::string_view key) { Store(key, std::nullopt, {std::string(key), "delete", {}}); }
+
+void Preferences::SetWriteObserver(std::function<void(const PreferenceWrite&)> observer) {
+  observer_ = std::move(observer);
+}
+
+void Preferences::Store(std::string_view key, std::optional<PreferenceValue> value, const PreferenceWrite& write) {
+  if (database_ == nullptr) {
+    ReportDroppedWrite(key, "the store is not open");
+    return;
+  }
+  std::string error;
+  const bool written = value ? database_->Put(key, *value, error) : database_->Remove(key, error);
+  if (!written) {
+    ReportDroppedWrite(key, error);
+    return;
+  }
+  if (value) {
+    cache_.insert_or_assign(std::string(key), std::move(*value));
+  } else if (const auto found = cache_.find(key); found != cache_.end()) {
+    cache_.erase(found);
+  }
+  if (observer_) {
+    observer_(write);
+  }
+}
+
+void Preferences::ReportDroppedWrite(std::string_view key, std::string_view reason) const {
+  LogError("stored preference \"" + std::string(key) + "\" not written to " + file_.string() + ": " +
+           std::string(reason));
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+// `zelvorn run` as a process: arguments, scripts, traces and their determinism.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/InputScript.h"
+#include "tests/app/RunZelvorn.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_test::ReadFile;
+using app_test::RunZelvorn;
+
+class HeadlessRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zelvorn-runner-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+  fs::path dir;
+};
+
+TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
+  const fs::path script = Write("inputs.txt", "# a few inputs\n0.1 tap\n0.2 key right\n0.5 focus lost\n0.6 focus gained\n");
+  const std::string common = "run --seed 7 --frames 60 --script " + script.string();
+  ASSERT_EQ(RunZelvorn(common + " --data-dir " + (dir / "a").string() + " --trace " + (dir / "a.jsonl").string(),
+                       dir / "out-a"), 0)
+      << ReadFile(dir / "out-a");
+  ASSERT_EQ(RunZelvorn(common + " --data-dir " + (dir / "b").string() + " --trace " + (dir / "b.jsonl").string(),
+                       dir / "out-b"), 0);
+  const std::string a = ReadFile(dir / "a.jsonl");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, ReadFile(dir / "b.jsonl"));
+  std::istringstream lines(a);
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    const auto event = nlohmann::json::parse(line);  // every line is a JSON object
+    ASSERT_TRUE(event.contains("event"));
+    last = event["event"];
+  }
+  EXPECT_EQ(last, "end");
+}
+
+TEST_F(HeadlessRunner, MalformedScriptLineIsRefusedWithItsNumber) {
+  const fs::path script = Write("bad.txt", "0.1 tap\n\n0.2 jump\n");
+  EXPECT_EQ(RunZelvorn("run --frames 1 --script " + script.string() + " --data-dir " + dir.string(), dir / "out"), 2);
+  EXPECT_NE(ReadFile(dir / "out").find("bad.txt:3: unknown input \"jump\""), std::string::npos) << ReadFile(dir / "out");
+}
+
+TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
+  fs::create_directories(dir / "assets/scenes");
+  fs::copy(fs::path(ZELVORN_SOURCE_DIR) / "assets/schema", dir / "assets/schema");
+  Write("assets/scenes/bad.json", R"({"type":"scene","name":"Bad","objects":[{"name":"A","layer":40}]})");
+  EXPECT_EQ(RunZelvorn("run --frames 1 --assets " + (dir / "assets").string() + " --scene scenes/bad.json --data-dir " +
+                           dir.string(),
+                       dir / "out"),
+            2);
+  EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos) << ReadFile(dir / "out");
+}
+
+TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
+  ASSERT_EQ(RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"), 0);
+  const auto dump = nlohmann::json::parse(ReadFile(dir / "dump.json"));
+  ASSERT_TRUE(dump["objects"].is_array());
+  EXPECT_EQ(dump["objects"][0]["path"], "/Main Camera");
+  EXPECT_TRUE(dump["preferences"].is_object());
+}
+
+TEST_F(HeadlessRunner, HelpExplainsEveryFlag) {
+  ASSERT_EQ(RunZelvorn("run --help", dir / "out"), 0);
+  const std::string help = ReadFile(dir / "out");
+  for (const char* flag : {"--scene", "--seed", "--dt", "--seconds", "--frames", "--script", "--data-dir", "--trace", "--dump"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+struct ScriptCase {
+  const char* line;
+  const char* error;  // "" when the line is fine
+};
+
+TEST(InputScript, LinesAreParsedOrRefused) {
+  const ScriptCase cases[] = {
+      {"0.5 tap", ""},
+      {"1 tap 0.2 0.9", ""},
+      {"2 key up", ""},
+      {"2 click /Canvas/Restart", ""},
+      {"3 focus lost", ""},
+      {"4 quit", ""},
+      {"tap", "expected a time in seconds first"},
+      {"-1 tap", "expected a time in seconds first"},
+      {"1 tap 2 0", "a tap takes no point, or x y between 0 and 1"},
+      {"1 key", "a key takes one key name"},
+      {"1 click Canvas", "a click takes an object path"},
+      {"1 focus away", "focus takes lost or gained"},
+      {"1 quit now", "quit takes nothing"},
+  };
+  for (const ScriptCase& c : cases) {
+    try {
+      zelvorn_app::ParseInputScript(c.line, "s.txt");
+      EXPECT_STREQ(c.error, "") << c.line;
+    } catch (const zelvorn_app::ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.line << " -> " << e.what();
+      EXPECT_NE(*c.error, '\0') << c.line << " was refused: " << e.what();
+    }
+  }
+  EXPECT_THROW(zelvorn_app::ParseInputScript("2 tap\n1 tap", "s.txt"), zelvorn_app::ScriptError) << "time goes back";
+}
+
+}  // namespace

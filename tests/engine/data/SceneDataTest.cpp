@@ -1,0 +1,219 @@
+// Scene and template files: building, references, hooks, survivors, and refusing bad files.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include <fstream>
+
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/BlueprintLoader.h"
+#include "engine/data/JsonSchema.h"
+#include "engine/data/Operations.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/platform/Log.h"
+#include "tests/engine/core/Probe.h"
+
+using engine::Engine;
+using engine::SceneObject;
+using probe::Probe;
+
+namespace {
+
+// Sees, from its created hook, what the template it came with holds.
+class Inspector : public engine::Component {
+ public:
+  engine::Ref<Probe> other;
+  void OnCreated() override {
+    probe::Events().push_back("inspector sees " + (other ? other->label : std::string("nothing")) + " at y " +
+                              std::to_string(static_cast<int>(other ? other->GetTransform().Position().y : -1)));
+  }
+};
+
+// Keeps the first of its kind alive across scene loads; later copies remove themselves.
+class KeepOne : public engine::Component {
+ public:
+  static inline engine::Ref<KeepOne> live;
+  void OnCreated() override {
+    if (live) {
+      Object().Remove();
+      return;
+    }
+    live = this;
+    Object().SurviveSceneLoads();
+  }
+};
+
+class Spawner : public engine::Component {
+ public:
+  engine::Template what;
+};
+
+class Clicker : public engine::Component {
+ public:
+  engine::SceneHook onClick;
+  void Click() { onClick.Invoke(); }
+};
+
+engine::EngineSettings FixtureAssets() {
+  engine::EngineSettings settings;
+  settings.assetsFolder = std::string(ZELVORN_SOURCE_DIR) + "/tests/engine/data/fixtures";
+  settings.schemaFile = std::string(ZELVORN_SOURCE_DIR) + "/assets/schema/scene.schema.json";
+  return settings;
+}
+
+class SceneData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    probe::Register();
+    engine::TypeRegistry().AddComponent<Inspector>("Inspector").Field("other", &Inspector::other);
+    engine::TypeRegistry().AddComponent<KeepOne>("KeepOne");
+    engine::TypeRegistry().AddComponent<Spawner>("Spawner").Field("what", &Spawner::what);
+    engine::TypeRegistry().AddComponent<Clicker>("Clicker").Field("onClick", &Clicker::onClick).Operation("Click", &Clicker::Click);
+    KeepOne::live.Reset();
+    probe::Take();
+  }
+  Engine engine{FixtureAssets()};
+};
+
+TEST_F(SceneData, CreatedHooksSeeTheWholeTemplateWithFieldsSet) {
+  SceneObject& parent = engine.CreateObject("Holder");
+  parent.GetTransform().SetPosition({0, 10, 0});
+  const engine::Template pair(engine.Assets().Template("templates/pair.json"));
+  SceneObject* root = engine::Instantiate(pair, {5, 1, 0}, engine::IdentityRotation(), &parent.GetTransform());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(probe::Take(), (std::vector<std::string>{"inspector sees kid at y 3", "kid:created", "kid:enabled"}));
+  EXPECT_EQ(root->Path(), "/Holder/Pair");
+  EXPECT_FLOAT_EQ(root->GetTransform().Position().x, 5.0f) << "world placement given";
+  EXPECT_FLOAT_EQ(root->GetTransform().LocalPosition().y, -9.0f);
+
+  SceneObject* kept = engine::InstantiateUnder(pair, parent.GetTransform());
+  EXPECT_FLOAT_EQ(kept->GetTransform().LocalPosition().x, 1.0f) << "the template's own local placement";
+  EXPECT_FLOAT_EQ(kept->GetTransform().Position().y, 10.0f);
+}
+
+TEST_F(SceneData, SceneLoadsByBuildIndexNextFrameAndKeepsSurvivors) {
+  engine.LoadScene(0);
+  EXPECT_TRUE(engine.Roots().empty()) << "loads happen at the start of the next frame";
+  engine.Frame(0.1f);
+  ASSERT_EQ(engine.Roots().size(), 2u);
+  EXPECT_EQ(engine.ActiveSceneIndex(), 0);
+  EXPECT_EQ(engine.ActiveSceneName(), "Services");
+  engine::Ref<SceneObject> services(engine.Find("/Services"));
+  probe::Take();
+
+  engine.LoadScene(0);
+  engine.Frame(0.1f);
+  EXPECT_TRUE(services.Exists()) << "the survivor lives through the reload";
+  int copies = 0;
+  for (const auto& root : engine.Roots()) copies += root->Name() == "Services";
+  EXPECT_EQ(copies, 1) << "the reloaded copy removed itself";
+  const auto events = probe::Take();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "services:first-frame"), 0)
+      << "the copy never reached its first frame";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "level:destroyed"), 1);
+  EXPECT_FALSE(engine.Find("/Level")->GetComponent<Probe>()->buddy.Exists())
+      << "the file names its own copy of /Services, and that copy removed itself";
+}
+
+TEST_F(SceneData, SceneHooksCallComponentAndObjectOperations) {
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  SceneObject* panel = engine.Find("/Level/Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ActiveSelf());
+  engine::CallOperation(*engine.Find("/Level/Button")->GetComponent<Clicker>(), "Click", {});
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_EQ(engine.Find("/Level")->GetComponent<Probe>()->pings, 1);
+}
+
+TEST_F(SceneData, TemplateReferenceIntoTheSceneResolvesAtInstantiation) {
+  const engine::Template pointer(engine.Assets().Template("templates/points-at-scene.json"));
+  {
+    engine::LogCapture capture;
+    EXPECT_EQ(engine::Instantiate(pointer, {}, engine::IdentityRotation()), nullptr) << "no /Services yet";
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("templates/points-at-scene.json: /object/components/0/fields/buddy/ref"),
+              std::string::npos);
+    EXPECT_TRUE(engine.Roots().empty()) << "nothing half-built";
+  }
+  SceneObject& services = engine.CreateObject("Services");
+  SceneObject* made = engine::Instantiate(pointer, {}, engine::IdentityRotation());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetComponent<Probe>()->buddy.Get(), &services);
+}
+
+struct BadFile {
+  const char* what;
+  const char* json;
+  const char* pointer;
+  const char* message;
+};
+
+class RefusedFiles : public SceneData, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(RefusedFiles, NameTheFileAndTheJsonPointer) {
+  const BadFile& bad = GetParam();
+  const auto document = nlohmann::json::parse(bad.json);
+  const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
+  try {
+    engine::LoadBlueprintFromJson(document, "scenes/bad.json", schema,
+                                  [&](const std::filesystem::path& p) { return engine.Assets().Load(p); });
+    FAIL() << bad.what << " was accepted";
+  } catch (const engine::DataError& e) {
+    EXPECT_EQ(e.File(), "scenes/bad.json") << bad.what;
+    EXPECT_EQ(e.Pointer(), bad.pointer) << bad.what << ": " << e.what();
+    EXPECT_NE(e.Message().find(bad.message), std::string::npos) << bad.what << ": " << e.what();
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<BadFile>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneData, RefusedFiles,
+    ::testing::Values(
+        BadFile{"unknown component", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+                "/objects/0/components/0/type", "unknown component \"Nope\""},
+        BadFile{"unknown field", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"lable":"x"}}]}]})",
+                "/objects/0/components/0/fields/lable", "unknown field \"lable\" of Probe"},
+        BadFile{"wrong type", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"label":3}}]}]})",
+                "/objects/0/components/0/fields/label", "expected a text"},
+        BadFile{"reference to nothing", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"buddy":{"ref":"A/Ghost"}}}]}]})",
+                "/objects/0/components/0/fields/buddy/ref", "reference to nothing: \"A/Ghost\""},
+        BadFile{"component reference to an object without it", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Inspector","fields":{"other":{"ref":"A"}}}]}]})",
+                "/objects/0/components/0/fields/other/ref", "\"A\" has no Probe"},
+        BadFile{"unknown hook operation", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Probe"},"operation":"Pong"}]}}]}]})",
+                "/objects/0/components/0/fields/onClick/0/operation", "unknown operation \"Pong\" of Probe"},
+        BadFile{"hook argument of the wrong kind", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A"},"operation":"SetActive","argument":"yes"}]}}]}]})",
+                "/objects/0/components/0/fields/onClick/0/argument", "takes a bool"},
+        BadFile{"missing template file", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/ghost.json"}}}]}]})",
+                "/objects/0/components/0/fields/what", "cannot read the template file \"templates/ghost.json\""},
+        BadFile{"misspelt object member", R"({"type":"scene","name":"S","objects":[{"name":"A","actve":false}]})",
+                "/objects/0", "actve"}),
+    CaseName);
+
+TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
+  engine.CreateObject("Existing");
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine.LoadSceneNow("scenes/broken.json"));
+  ASSERT_EQ(engine.Roots().size(), 1u) << "the old scene stays whole";
+  EXPECT_EQ(engine.Roots()[0]->Name(), "Existing");
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].text,
+            "scenes/broken.json: /objects/0/components/0/type: unknown component \"NoSuchThing\"");
+}
+
+TEST_F(SceneData, BadJsonIsRefusedWithTheFileName) {
+  const std::filesystem::path dir = engine.DataFolder() / "assets";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "bad.json") << "{ \"type\": \"scene\", ";
+  engine::AssetLibrary library(dir, FixtureAssets().schemaFile);
+  engine::LogCapture capture;
+  EXPECT_EQ(library.Scene("bad.json"), nullptr);
+  ASSERT_TRUE(library.LastError().has_value());
+  EXPECT_EQ(library.LastError()->File(), "bad.json");
+  EXPECT_NE(library.LastError()->Message().find("not valid JSON"), std::string::npos);
+}
+
+}  // namespace
