@@ -33,8 +33,12 @@ struct TypeName {
   const char* inWords;
 };
 constexpr TypeName kTypeNames[] = {
-    {"null", kNull, "null"},       {"boolean", kBoolean, "true or false"}, {"object", kObject, "an object"},
-    {"array", kArray, "an array"}, {"number", kNumber, "a number"},        {"string", kString, "a string"},
+    {"null", kNull, "null"},
+    {"boolean", kBoolean, "true or false"},
+    {"object", kObject, "an object"},
+    {"array", kArray, "an array"},
+    {"number", kNumber, "a number"},
+    {"string", kString, "a string"},
     {"integer", kInteger, "an integer"},
 };
 
@@ -43,7 +47,7 @@ struct Node {
   std::string location;  // JSON pointer of this schema inside the schema document
   bool rejectsEverything = false;
   std::optional<int> ref;
-  unsigned types = 0;                // TypeBit mask; 0 = any type
+  unsigned types = 0;                 // TypeBit mask; 0 = any type
   std::vector<TypeBit> typesInOrder;  // for the message, in the order the schema lists them
   std::optional<json> constValue;
   std::optional<json> enumValues;
@@ -74,9 +78,12 @@ struct Node {
 std::string EscapeToken(std::string_view token) {
   std::string out;
   for (char c : token) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -110,13 +117,20 @@ bool IsInteger(const json& v) {
 
 bool HasType(const json& v, TypeBit bit) {
   switch (bit) {
-    case kNull: return v.is_null();
-    case kBoolean: return v.is_boolean();
-    case kObject: return v.is_object();
-    case kArray: return v.is_array();
-    case kNumber: return v.is_number();
-    case kString: return v.is_string();
-    case kInteger: return IsInteger(v);
+    case kNull:
+      return v.is_null();
+    case kBoolean:
+      return v.is_boolean();
+    case kObject:
+      return v.is_object();
+    case kArray:
+      return v.is_array();
+    case kNumber:
+      return v.is_number();
+    case kString:
+      return v.is_string();
+    case kInteger:
+      return IsInteger(v);
   }
   return false;
 }
@@ -255,8 +269,8 @@ class Compiler {
   }
 
   void ReadTypes(Node& node, const json& value, const std::string& at) {
-    const std::vector<std::string> names = value.is_string() ? std::vector<std::string>{value.get<std::string>()}
-                                                             : ReadNames(value, at);
+    const std::vector<std::string> names =
+        value.is_string() ? std::vector<std::string>{value.get<std::string>()} : ReadNames(value, at);
     if (names.empty()) SchemaError(at, "expected at least one type");
     for (const std::string& name : names) {
       const TypeName* found = nullptr;
@@ -387,11 +401,13 @@ class Checker {
   Result CheckBounds(const Node& node, const json& v, const std::string& pointer) {
     if (!v.is_number()) return std::nullopt;
     if (node.minimum) {
-      if (NumberValue(v) < NumberValue(*node.minimum)) return Violation(pointer, "expected at least " + node.minimum->dump());
+      if (NumberValue(v) < NumberValue(*node.minimum))
+        return Violation(pointer, "expected at least " + node.minimum->dump());
       Passed();
     }
     if (node.maximum) {
-      if (NumberValue(v) > NumberValue(*node.maximum)) return Violation(pointer, "expected at most " + node.maximum->dump());
+      if (NumberValue(v) > NumberValue(*node.maximum))
+        return Violation(pointer, "expected at most " + node.maximum->dump());
       Passed();
     }
     return std::nullopt;
@@ -407,7 +423,8 @@ class Checker {
       Passed();
     }
     if (node.pattern) {
-      if (!std::regex_search(text, *node.pattern)) return Violation(pointer, "must match the pattern " + json(node.patternText).dump());
+      if (!std::regex_search(text, *node.pattern))
+        return Violation(pointer, "must match the pattern " + json(node.patternText).dump());
       Passed();
     }
     return std::nullopt;
@@ -467,10 +484,12 @@ class Checker {
     return {std::move(violation), passed};
   }
 
-  static size_t Depth(const std::string& pointer) { return static_cast<size_t>(std::count(pointer.begin(), pointer.end(), '/')); }
+  static size_t Depth(const std::string& pointer) {
+    return static_cast<size_t>(std::count(pointer.begin(), pointer.end(), '/'));
+  }
 
   static bool GotFurther(const Attempt& a, const Attempt& b) {
-    
+    if (a.passed != b.passed) return a.passed > b.passed;
     return Depth(a.violation->pointer) > Depth(b.violation->pointer);
   }
 
@@ -504,13 +523,15 @@ class Checker {
     Attempt furthest{std::nullopt, 0};
     const size_t matched = Alternatives(node.oneOf, v, pointer, false, furthest);
     if (matched == 0) return furthest.violation;
-    if (matched > 1) return Violation(pointer, "matches " + std::to_string(matched) + " of the allowed forms, expected exactly one");
+    if (matched > 1)
+      return Violation(pointer, "matches " + std::to_string(matched) + " of the allowed forms, expected exactly one");
     return Passed();
   }
 
   Result CheckNot(const Node& node, const json& v, const std::string& pointer) {
     if (!node.notSchema) return std::nullopt;
-    if (!Try(*node.notSchema, v, pointer).violation) return Violation(pointer, "matches a form that is not allowed here");
+    if (!Try(*node.notSchema, v, pointer).violation)
+      return Violation(pointer, "matches a form that is not allowed here");
     return Passed();
   }
 

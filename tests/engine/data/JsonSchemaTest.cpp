@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/platform/TempFolder.h"
@@ -39,7 +42,8 @@ std::vector<SchemaFileCase> ReadCases() {
   std::vector<SchemaFileCase> cases;
   for (const json& row : ReadJson(kFixtureFolder / "cases.json")) {
     SchemaFileCase c{row.at("file"), row.at("schema"), std::nullopt};
-    if (const json& v = row.at("violation"); !v.is_null()) c.expected = SchemaViolation{v.at("pointer"), v.at("message")};
+    if (const json& v = row.at("violation"); !v.is_null())
+      c.expected = SchemaViolation{v.at("pointer"), v.at("message")};
     cases.push_back(std::move(c));
   }
   return cases;
@@ -116,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"pattern anchored by the schema", R"({"pattern":"^[a-z]+/[a-z]+\\.json$"})",
                     R"("scenes/Level.json")", "", R"(must match the pattern "^[a-z]+/[a-z]+\\.json$")"},
         KeywordCase{"pattern applies to strings only", R"({"pattern":"^x$"})", "5", nullptr, nullptr},
-        KeywordCase{"length counts characters, not bytes", R"({"minLength":2})", R"("\u00fc\u00fc")", nullptr,
-                    nullptr},
+        KeywordCase{"length counts characters, not bytes", R"({"minLength":2})", R"("\u00fc\u00fc")", nullptr, nullptr},
         KeywordCase{"too short", R"({"minLength":3})", R"("\u00fc\u00fc")", "", "expected at least 3 characters"},
         KeywordCase{"enum compares numbers by value", R"({"enum":[1,"one"]})", "1.0", nullptr, nullptr},
         KeywordCase{"const", R"({"const":{"a":[1]}})", R"({"a":[2]})", "", R"(must be {"a":[1]})"},
@@ -125,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"below the minimum", R"({"minimum":0.5})", "0.25", "", "expected at least 0.5"},
         KeywordCase{"too many items", R"({"maxItems":4})", "[1,2,3,4,5]", "", "expected at most 4 items"},
         KeywordCase{"one item too few", R"({"minItems":1})", "[]", "", "expected at least 1 item"},
-        KeywordCase{"pointers escape ~ and /",
-                    R"({"properties":{"a/b":{"properties":{"c~d":{"type":"integer"}}}}})",
+        KeywordCase{"pointers escape ~ and /", R"({"properties":{"a/b":{"properties":{"c~d":{"type":"integer"}}}}})",
                     R"({"a/b":{"c~d":1.5}})", "/a~1b/c~0d", "expected an integer"},
         KeywordCase{"$ref recursion reaches deep", kTree, R"({"kids":[{"value":1},{"kids":[{"value":"2"}]}]})",
                     "/kids/1/kids/0/value", "expected an integer"},
@@ -136,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected null"},
         KeywordCase{"anyOf reports the branch that got furthest", kShapes, R"({"size":[1,"m",2]})", "/size/2",
                     "expected a string"},
-        KeywordCase{"anyOf with no fitting branch reports the first", kShapes, R"("big")", "",
-                    "expected an array"},
+        KeywordCase{"anyOf with no fitting branch reports the first", kShapes, R"("big")", "", "expected an array"},
         KeywordCase{"oneOf with two matches", R"({"oneOf":[{"type":"number"},{"minimum":0}]})", "3", "",
                     "matches 2 of the allowed forms, expected exactly one"},
         KeywordCase{"allOf needs every branch", R"({"allOf":[{"type":"number"},{"maximum":2}]})", "3", "",
@@ -161,7 +162,8 @@ struct BadSchemaCase {
 
 TEST(JsonSchemaTest, RefusesSchemasItCannotCheckFaithfully) {
   const std::vector<BadSchemaCase> cases = {
-      {R"({"properties":{"a":{"type":"string","format":"email"}}})", R"(schema /properties/a: unsupported keyword "format")"},
+      {R"({"properties":{"a":{"type":"string","format":"email"}}})",
+       R"(schema /properties/a: unsupported keyword "format")"},
       {R"({"$ref":"#/$defs/missing"})",
        R"(schema /$ref: cannot resolve "#/$defs/missing": only "#" and "#/$defs/NAME" of this file are supported)"},
       {R"({"$ref":"other.json#/$defs/a"})",
