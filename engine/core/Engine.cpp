@@ -174,6 +174,12 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
   return owned;
 }
 
+Component* Engine::FindFirstActive(std::string_view typeName) const {
+  for (Component* c : components_)
+    if (c && c->IsActiveAndEnabled() && c->TypeName() == typeName) return c;
+  return nullptr;
+}
+
 void Engine::RemoveNow(SceneObject& object) {
   object.MarkRemovalPending();
   DestroyTree(Detach(object));
@@ -235,8 +241,15 @@ void Engine::LoadSceneFile(const std::filesystem::path& assetRelativePath) {
   pendingSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
 }
 
+void Engine::ReloadActiveScene() {
+  if (activeSceneIndex_ >= 0)
+    LoadScene(activeSceneIndex_);
+  else if (!activeSceneFile_.empty())
+    LoadSceneFile(activeSceneFile_);
+}
+
 void Engine::DestroyAllBut(bool keepSurvivors) {
-  for (auto& system : systems_) system->SceneUnloading();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
   std::vector<SceneObject*> doomed;
   for (const auto& root : roots_)
     if (!keepSurvivors || !root->SurvivesSceneLoads()) doomed.push_back(root.get());
@@ -252,6 +265,7 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
   if (!scene) return false;
   DestroyAllBut(true);
   activeSceneName_ = scene->name;
+  activeSceneFile_ = assetRelativePath.generic_string();
   activeSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
   if (trace_.Enabled())
     trace_.Record(time_.Frame(), "scene_load",
@@ -276,7 +290,7 @@ void Engine::TakeInput() {
     for (size_t i = 0; i < components_.size(); ++i)
       if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnFocusChanged(focused);
   }
-  for (auto& system : systems_) system->InputPhase(input);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->InputPhase(input);
   mainThread_.Drain();
 }
 
@@ -295,17 +309,17 @@ void Engine::Frame(float unscaledDelta) {
   time_.BeginFrame(unscaledDelta);
   TakeInput();                                                  // 2
   RunFirstFrameHooks();                                         // 3
-  for (auto& system : systems_) system->PhysicsPhase(time_.Delta());  // 4
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
   const size_t count = components_.size();                      // 5
   for (size_t i = 0; i < count; ++i)
     if (Component* c = components_[i]; c && c->firstFrameDone_ && c->IsActiveAndEnabled()) c->OnFrame();
-  for (auto& system : systems_) system->FramePhase(time_.Delta());
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
   routines_->ResumeDue();                                       // 6
   deferred_->RunDue();
   const size_t afterCount = components_.size();                 // 7
   for (size_t i = 0; i < afterCount; ++i)
     if (Component* c = components_[i]; c && c->firstFrameDone_ && c->IsActiveAndEnabled()) c->OnAfterFrame();
-  for (auto& system : systems_) system->RecordPhase();          // 8
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();  // 8
   RunRemovals();                                                // 9
 }
 

@@ -97,6 +97,8 @@ class Engine {
         if (auto* hit = dynamic_cast<T*>(c)) return hit;
     return nullptr;
   }
+  // The same for a registered type name (exact type, not derived ones).
+  Component* FindFirstActive(std::string_view typeName) const;
   // Every live component in creation order (slots of destroyed ones are skipped).
   template <class F>
   void ForEachComponent(F&& visit) const {
@@ -115,6 +117,8 @@ class Engine {
   void LoadSceneFile(const std::filesystem::path& assetRelativePath);
   int ActiveSceneIndex() const { return activeSceneIndex_; }  // -1: no scene from the build list
   const std::string& ActiveSceneName() const { return activeSceneName_; }
+  // Loads the active scene again at the start of the next frame (by build index when it has one).
+  void ReloadActiveScene();
   // Loads right away (before the first frame); false when the file is refused.
   bool LoadSceneNow(const std::filesystem::path& assetRelativePath);
 
@@ -176,6 +180,7 @@ class Engine {
   int pendingSceneIndex_ = -1;
   int activeSceneIndex_ = -1;
   std::string activeSceneName_;
+  std::string activeSceneFile_;
 };
 
 }  // namespace engine

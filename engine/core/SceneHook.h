@@ -12,11 +12,15 @@ namespace engine {
 class Component;
 class SceneObject;
 
-// One bound operation: `operation` on `component` (when set) or on `object` itself.
+// One bound operation: `operation` on `component` (when set) or on `object` itself, or, when
+// `firstOfType` names a component type, on the first active component of that type at the
+// moment the hook runs (for targets that come and go with the level, such as the controller of
+// a level built from a template).
 struct HookBinding {
   Ref<SceneObject> object;
   Ref<Component> component;
   bool onComponent = false;  // false: the operation is one of the scene object's own
+  std::string firstOfType;
   std::string operation;
   Argument argument;
 };

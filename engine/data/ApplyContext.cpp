@@ -32,21 +32,36 @@ const Blueprint* ApplyContext::ResolveTemplate(const nlohmann::json& templateVal
   return blueprint_.templates.at(&templateValue);
 }
 
+namespace {
+
+// Points the binding at its target and returns the argument kind its operation takes.
+ArgumentKind BindTarget(HookBinding& binding, const nlohmann::json& target, ApplyContext& context) {
+  auto operationArgument = [&](const std::string& typeName) {
+    return TypeRegistry().Find(typeName)->FindOperation(binding.operation)->argument;
+  };
+  if (auto first = target.find("first"); first != target.end()) {
+    binding.firstOfType = first->get<std::string>();
+    return operationArgument(binding.firstOfType);
+  }
+  binding.object = context.ResolveObject(target);
+  if (auto name = target.find("component"); name != target.end()) {
+    binding.onComponent = true;
+    binding.component = binding.object ? binding.object->GetComponent(name->get<std::string>()) : nullptr;
+    return operationArgument(name->get<std::string>());
+  }
+  ArgumentKind kind = ArgumentKind::None;
+  ObjectOperationArgument(binding.operation, kind);
+  return kind;
+}
+
+}  // namespace
+
 void ApplySceneHook(SceneHook& hook, const nlohmann::json& bindings, ApplyContext& context) {
   hook = SceneHook();
   for (const nlohmann::json& b : bindings) {
     HookBinding binding;
-    const nlohmann::json& target = b["target"];
-    binding.object = context.ResolveObject(target);
     binding.operation = b["operation"].get<std::string>();
-    ArgumentKind kind = ArgumentKind::None;
-    if (auto name = target.find("component"); name != target.end()) {
-      binding.onComponent = true;
-      binding.component = binding.object ? binding.object->GetComponent(name->get<std::string>()) : nullptr;
-      kind = TypeRegistry().Find(name->get<std::string>())->FindOperation(binding.operation)->argument;
-    } else {
-      ObjectOperationArgument(binding.operation, kind);
-    }
+    const ArgumentKind kind = BindTarget(binding, b["target"], context);
     if (auto arg = b.find("argument"); arg != b.end()) {
       switch (kind) {
         case ArgumentKind::Bool: binding.argument = arg->get<bool>(); break;

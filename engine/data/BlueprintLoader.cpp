@@ -224,12 +224,14 @@ class Loader {
       if (!binding.contains("operation") || !binding["operation"].is_string()) Fail(at, "missing member \"operation\"");
       static const FieldShape anyObject = FieldShape::Of(FieldKind::ObjectRef);
       const json& target = binding["target"];
-      CheckReference(anyObject, target, Join(at, "target"));
       if (target.is_null()) Fail(Join(at, "target"), "a binding needs a target");
+      const bool byType = target.is_object() && target.contains("first");
+      if (byType) CheckFirstOfType(target, Join(at, "target"));
+      else CheckReference(anyObject, target, Join(at, "target"));
       const std::string operation = binding["operation"].get<std::string>();
       ArgumentKind expected = ArgumentKind::None;
-      if (target.contains("component")) {
-        const TypeInfo* type = TypeRegistry().Find(target["component"].get<std::string>());
+      if (byType || target.contains("component")) {
+        const TypeInfo* type = TypeRegistry().Find(target[byType ? "first" : "component"].get<std::string>());
         const OperationInfo* op = type->FindOperation(operation);
         if (!op) Fail(Join(at, "operation"), "unknown operation \"" + operation + "\" of " + type->name);
         expected = op->argument;
@@ -238,6 +240,14 @@ class Loader {
       }
       CheckArgument(expected, binding.contains("argument") ? &binding["argument"] : nullptr, Join(at, "argument"), at);
     }
+  }
+
+  // {"first": "TypeName"}: the first active component of that type when the hook runs.
+  void CheckFirstOfType(const json& target, const std::string& pointer) {
+    if (target.size() != 1 || !target["first"].is_string())
+      Fail(pointer, "expected {\"first\": \"ComponentType\"} with nothing else");
+    const TypeInfo* type = TypeRegistry().Find(target["first"].get<std::string>());
+    if (!type || type->isRecord) Fail(Join(pointer, "first"), "unknown component \"" + target["first"].get<std::string>() + "\"");
   }
 
   void CheckArgument(ArgumentKind expected, const json* argument, const std::string& pointer, const std::string& bindingPointer) {

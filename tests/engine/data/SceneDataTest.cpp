@@ -124,6 +124,24 @@ TEST_F(SceneData, SceneHooksCallComponentAndObjectOperations) {
   EXPECT_EQ(engine.Find("/Level")->GetComponent<Probe>()->pings, 1);
 }
 
+TEST_F(SceneData, HookBoundToTheFirstActiveOfATypeFindsItWhenItRuns) {
+  const auto scene = nlohmann::json::parse(R"({"type":"scene","name":"S","objects":[
+      {"name":"Button","components":[{"type":"Clicker","fields":{"onClick":[
+          {"target":{"first":"Probe"},"operation":"Ping"}]}}]}]})");
+  const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
+  auto blueprint = engine::LoadBlueprintFromJson(scene, "scenes/first.json", schema, nullptr);
+  ASSERT_TRUE(engine::BuildScene(engine, *blueprint));
+  Clicker& clicker = *engine.Find("/Button")->GetComponent<Clicker>();
+  clicker.Click();  // no Probe yet: nothing to call, nothing logged
+  SceneObject& off = engine.CreateObject("Off");
+  Probe& inactive = off.AddComponent<Probe>();
+  off.SetActive(false);
+  Probe& later = engine.CreateObject("Later").AddComponent<Probe>();
+  clicker.Click();
+  EXPECT_EQ(inactive.pings, 0);
+  EXPECT_EQ(later.pings, 1) << "the probe made after the scene was built receives the call";
+}
+
 TEST_F(SceneData, TemplateReferenceIntoTheSceneResolvesAtInstantiation) {
   const engine::Template pointer(engine.Assets().Template("templates/points-at-scene.json"));
   {
@@ -189,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/objects/0/components/0/fields/onClick/0/argument", "takes a bool"},
         BadFile{"missing template file", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/ghost.json"}}}]}]})",
                 "/objects/0/components/0/fields/what", "cannot read the template file \"templates/ghost.json\""},
+        BadFile{"first of an unknown type", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"first":"Nope"},"operation":"Ping"}]}}]}]})",
+                "/objects/0/components/0/fields/onClick/0/target/first", "unknown component \"Nope\""},
         BadFile{"misspelt object member", R"({"type":"scene","name":"S","objects":[{"name":"A","actve":false}]})",
                 "/objects/0", "actve"}),
     CaseName);
