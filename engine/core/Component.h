@@ -34,6 +34,10 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active in the hierarchy, built and not being removed.
   bool IsActiveAndEnabled() const;
+  // Its enabled hook has run more recently than its disabled hook and no removal is pending:
+  // what the frame loop asks of every component every frame, kept as one flag so the loop need
+  // not visit the scene objects.
+  bool ReceivesFrameHooks() const { return enabledHookRan_ && !removing_; }
 
   // Starts a timed routine owned by this component. Its first step runs inside this call.
   // It stops when the object is deactivated or destroyed, or the component disabled.
@@ -67,6 +71,7 @@ class Component {
   bool created_ = false;          // the created hook has run
   bool enabledHookRan_ = false;   // the enabled hook ran more recently than the disabled one
   bool firstFrameDone_ = false;
+  bool removing_ = false;         // its object's removal has been requested
   uint64_t creationOrder_ = 0;
 };
 

@@ -312,13 +312,13 @@ void Engine::Frame(float unscaledDelta) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
   const size_t count = components_.size();                      // 5
   for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->IsActiveAndEnabled()) c->OnFrame();
+    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->ReceivesFrameHooks()) c->OnFrame();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
   routines_->ResumeDue();                                       // 6
   deferred_->RunDue();
   const size_t afterCount = components_.size();                 // 7
   for (size_t i = 0; i < afterCount; ++i)
-    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->IsActiveAndEnabled()) c->OnAfterFrame();
+    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->ReceivesFrameHooks()) c->OnAfterFrame();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();  // 8
   RunRemovals();                                                // 9
 }

@@ -91,6 +91,7 @@ void SceneObject::Remove() {
 
 void SceneObject::MarkRemovalPending() {
   removalPending_ = true;
+  for (auto& c : components_) c->removing_ = true;
   for (auto& child : children_) child->MarkRemovalPending();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 
 #include "engine/data/BlueprintLoader.h"
 #include "engine/data/JsonSchema.h"
@@ -15,7 +16,15 @@ AssetLibrary::AssetLibrary(std::filesystem::path root, std::filesystem::path sch
 AssetLibrary::~AssetLibrary() = default;
 
 const JsonSchema& AssetLibrary::Schema() {
-  if (!schema_) schema_ = std::make_unique<JsonSchema>(JsonSchema::FromFile(schemaFile_));
+  if (!schema_) {
+    // Compiled once per process: every engine of a test run or benchmark checks against it.
+    static std::mutex mutex;
+    static std::map<std::string, JsonSchema> compiled;
+    std::lock_guard lock(mutex);
+    auto it = compiled.find(schemaFile_.string());
+    if (it == compiled.end()) it = compiled.emplace(schemaFile_.string(), JsonSchema::FromFile(schemaFile_)).first;
+    schema_ = std::make_unique<JsonSchema>(it->second);
+  }
   return *schema_;
 }
 

@@ -1,0 +1,13 @@
+#include "engine/audio/NullAudioOutput.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void NullAudioOutput::Start(const PlayRequest& request) {
+  if (request.loop) loops_.insert(request.playId);
+  engine_.GetTrace().Record(engine_.GetTime().Frame(), "sound",
+                            {{"object", request.sourcePath}, {"clip", request.clip}, {"group", request.group}});
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/mesh/MeshFilter.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/mesh/BuiltinMesh.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+std::shared_ptr<const Mesh> MeshFilter::SharedMesh() const {
+  if (custom_ && mesh == kCustomMesh) return custom_;
+  if (mesh != resolvedName_) {
+    resolvedName_ = mesh;
+    resolved_ = BuiltinMesh(mesh);
+    if (!resolved_ && !mesh.empty())
+      LogError("MeshFilter on " + Object().Path() + ": no built-in mesh named \"" + mesh + "\"");
+  }
+  return resolved_;
+}
+
+void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> shared) {
+  custom_ = std::move(shared);
+  mesh = custom_ ? kCustomMesh : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Draws the mesh of its object's MeshFilter. Headless runs keep it as state only.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+ public:
+  Color color;               // default opaque white
+  bool visible = true;       // false: not drawn, the object stays in the scene
+  bool translucent = false;  // true: the window draws it blended by color.a
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/mesh/MeshTypes.h"
+
+#include "engine/data/Registry.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
+
+namespace engine {
+
+void RegisterMeshTypes() {
+  TypeRegistry().AddComponent<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
+  TypeRegistry()
+      .AddComponent<MeshRenderer>("MeshRenderer")
+      .Field("color", &MeshRenderer::color)
+      .Field("visible", &MeshRenderer::visible)
+      .Field("translucent", &MeshRenderer::translucent);
+}
+
+}  // namespace engine

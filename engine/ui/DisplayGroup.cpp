@@ -1,0 +1,18 @@
+#include "engine/ui/DisplayGroup.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+GroupState GroupState::Under(const DisplayGroup* group) const {
+  if (!group || !group->Enabled()) return *this;
+  return {opacity * group->opacity, interactable && group->interactable, blocksTouches && group->blocksTouches};
+}
+
+GroupState GroupStateOf(const SceneObject& object) {
+  GroupState state;
+  for (const SceneObject* o = &object; o; o = o->Parent()) state = state.Under(o->GetComponent<DisplayGroup>());
+  return state;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/ui/UiCanvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+Vec2 UiCanvas::ScreenSize() const { return screenSize_.value_or(Vec2(referenceSize.x, referenceSize.y)); }
+
+float UiCanvas::Scale() const {
+  if (referenceSize.x <= 0.0f || referenceSize.y <= 0.0f) return 1.0f;
+  const Vec2 screen = ScreenSize();
+  return std::min(screen.x / referenceSize.x, screen.y / referenceSize.y);
+}
+
+void UiCanvas::OnCreated() { GetEngine().System<UiSystem>(); }
+
+}  // namespace engine

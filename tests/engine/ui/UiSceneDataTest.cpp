@@ -1,0 +1,71 @@
+// The UI components as scene files describe them: every field by its registered name, and hooks
+// bound to their operations.
+#include "engine/ui/DisplayGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace uitest {
+namespace {
+
+class UiSceneData : public ::testing::Test {
+ protected:
+  UiSceneData() {
+    engine::RegisterUiTypes();
+    engine.GetTrace().SetSink([this](const std::string& line) { trace.push_back(line); });
+  }
+  template <class T>
+  T& On(const char* path) {
+    SceneObject* object = engine.Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    EXPECT_NE(component, nullptr) << path;
+    return *component;
+  }
+  void TapAndRunAFrame(Vec2 referencePoint) {
+    engine.PendingInput().taps = {referencePoint / Vec2(720, 1280)};
+    engine.Frame(1 / 60.0f);
+  }
+
+  engine::Engine engine{{.assetsFolder = std::string(ZELVORN_SOURCE_DIR) + "/tests/engine/ui/fixtures",
+                         .dataFolder = {},
+                         .schemaFile = std::string(ZELVORN_SOURCE_DIR) + "/assets/schema/scene.schema.json"}};
+  std::vector<std::string> trace;
+};
+
+TEST_F(UiSceneData, FieldsComeFromTheSceneFile) {
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/menu.json"));
+  EXPECT_EQ(On<UiRect>("/Canvas/Play").ScreenRect(), (engine::PixelRect{{40, 1040}, {640, 200}}));
+  EXPECT_FLOAT_EQ(On<UiRect>("/Canvas/Sound").rotation, 15);
+  const auto& image = On<engine::Image>("/Canvas/Play");
+  EXPECT_EQ(image.sprite, "sprites/play.png");
+  EXPECT_EQ(image.color, (engine::Color{0, 1, 0, 1}));
+  const auto& title = On<engine::TextLabel>("/Canvas/Title");
+  EXPECT_EQ(title.Text(), "Zelvorn");
+  EXPECT_EQ(title.color, (engine::Color{1, 1, 0, 1}));
+  EXPECT_FLOAT_EQ(title.fontSize, 64);
+  EXPECT_EQ(title.alignment, engine::TextAlignment::Center);
+  const auto& veil = On<engine::DisplayGroup>("/Canvas/Veil");
+  EXPECT_FLOAT_EQ(veil.opacity, 0);
+  EXPECT_FALSE(veil.interactable);
+  EXPECT_FALSE(veil.blocksTouches);
+  EXPECT_TRUE(On<engine::Toggle>("/Canvas/Sound").IsOn());
+  EXPECT_EQ(On<engine::TextLabel>("/Canvas/Status").Text(), "") << "a scene-set toggle state raises no event";
+}
+
+TEST_F(UiSceneData, TapsRunTheBoundHooksThroughAVeilThatLetsThemPass) {
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/menu.json"));
+  trace.clear();
+  TapAndRunAFrame({360, 1140});
+  EXPECT_FALSE(engine.Find("/Canvas/Title")->ActiveSelf());
+  TapAndRunAFrame({360, 640});
+  EXPECT_FALSE(On<engine::Toggle>("/Canvas/Sound").IsOn());
+  EXPECT_EQ(On<engine::TextLabel>("/Canvas/Status").Text(), "sound changed");
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       R"({"frame":1,"event":"ui_click","object":"/Canvas/Play"})",
+                       R"({"frame":2,"event":"ui_click","object":"/Canvas/Sound"})",
+                       R"({"frame":2,"event":"label","object":"/Canvas/Status","text":"sound changed"})",
+                   }));
+}
+
+}  // namespace
+}  // namespace uitest
