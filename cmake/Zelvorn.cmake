@@ -33,9 +33,11 @@ function(zelvorn_test name)
   target_compile_definitions(${name} PRIVATE
     ZELVORN_SOURCE_DIR="${ZELVORN_ROOT}"
     ZELVORN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The labels pass through gtest_discover_tests as one escaped list, or only the first survives.
+  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ZELVORN_ROOT}
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${labels}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

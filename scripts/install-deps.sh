@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config python3 python3-jsonschema
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev
+  libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )

@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/Argument.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -14,6 +18,10 @@ class Engine;
 class SceneObject;
 class Transform;
 struct TypeInfo;
+
+// Which of the every-frame hooks a component type overrides, so the frame loop visits only the
+// components that do something there.
+enum FrameHooks : uint8_t { kNoFrameHooks = 0, kOnFrame = 1, kOnAfterFrame = 2, kAllFrameHooks = 3 };
 
 class Component {
  public:
@@ -60,7 +68,15 @@ class Component {
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnQuitting() {}
 
+  // The every-frame hooks T overrides (itself or through a base between it and Component).
+  template <class T>
+  static constexpr uint8_t FrameHooksOf() {
+    return (std::is_same_v<decltype(&T::OnFrame), void (Component::*)()> ? 0 : kOnFrame) |
+           (std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()> ? 0 : kOnAfterFrame);
+  }
+
  private:
+  friend class ComponentList;
   friend class Engine;
   friend class SceneObject;
 
@@ -73,6 +89,9 @@ class Component {
   bool firstFrameDone_ = false;
   bool removing_ = false;         // its object's removal has been requested
   uint64_t creationOrder_ = 0;
+  uint8_t frameHooks_ = kAllFrameHooks;
+  size_t listSlots_[ComponentList::kCount] = {ComponentList::kNoSlot, ComponentList::kNoSlot, ComponentList::kNoSlot,
+                                              ComponentList::kNoSlot};
 };
 
 }  // namespace engine

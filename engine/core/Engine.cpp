@@ -117,7 +117,14 @@ void Engine::GoLive(const std::vector<SceneObject*>& roots) {
 
 void Engine::RegisterComponent(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
-  components_.push_back(&component);
+  lists_[ComponentList::kAll].Add(component);
+  lists_[ComponentList::kAwaitingFirstFrame].Add(component);
+  if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
+  if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
+}
+
+void Engine::UnregisterComponent(Component& component) {
+  for (ComponentList& list : lists_) list.Remove(component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -175,8 +182,9 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
 }
 
 Component* Engine::FindFirstActive(std::string_view typeName) const {
-  for (Component* c : components_)
-    if (c && c->IsActiveAndEnabled() && c->TypeName() == typeName) return c;
+  const ComponentList& all = lists_[ComponentList::kAll];
+  for (size_t i = 0; i < all.Size(); ++i)
+    if (Component* c = all.At(i); c && c->IsActiveAndEnabled() && c->TypeName() == typeName) return c;
   return nullptr;
 }
 
@@ -205,8 +213,7 @@ void Engine::DestroyTree(std::unique_ptr<SceneObject> object) {
     for (auto& c : o->components_) {
       routines_->StopAll(*c);
       c->life_.End();
-      auto slot = std::find(components_.begin(), components_.end(), c.get());
-      if (slot != components_.end()) *slot = nullptr;
+      UnregisterComponent(*c);
     }
     o->life_.End();
   }
@@ -221,7 +228,7 @@ void Engine::RunRemovals() {
     for (const Ref<SceneObject>& ref : batch)
       if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (ComponentList& list : lists_) list.Compact();
 }
 
 // --- Scenes ---
@@ -287,8 +294,9 @@ void Engine::TakeInput() {
   for (const std::string& key : input.keysDown) input_.PressKey(key);
   if (input.focus) {
     const bool focused = *input.focus;
-    for (size_t i = 0; i < components_.size(); ++i)
-      if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnFocusChanged(focused);
+    const ComponentList& all = lists_[ComponentList::kAll];
+    for (size_t i = 0; i < all.Size(); ++i)
+      if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnFocusChanged(focused);
   }
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->InputPhase(input);
   mainThread_.Drain();
@@ -296,12 +304,24 @@ void Engine::TakeInput() {
 
 void Engine::RunFirstFrameHooks() {
   // By index, to the end as it grows: components made here get theirs in this phase too.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c || c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+  // Components on inactive objects keep waiting.
+  ComponentList& waiting = lists_[ComponentList::kAwaitingFirstFrame];
+  for (size_t i = 0; i < waiting.Size(); ++i) {
+    Component* c = waiting.At(i);
+    if (!c || !c->IsActiveAndEnabled()) continue;
     c->firstFrameDone_ = true;
+    waiting.Remove(*c);
     c->OnFirstFrame();
   }
+  waiting.Compact();
+}
+
+template <class Hook>
+void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
+  const ComponentList& list = lists_[id];
+  const size_t count = list.Size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = list.At(i); c && c->firstFrameDone_ && c->ReceivesFrameHooks()) hook(*c);
 }
 
 void Engine::Frame(float unscaledDelta) {
@@ -310,22 +330,19 @@ void Engine::Frame(float unscaledDelta) {
   TakeInput();                                                  // 2
   RunFirstFrameHooks();                                         // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
-  const size_t count = components_.size();                      // 5
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->ReceivesFrameHooks()) c->OnFrame();
+  RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });  // 5
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
   routines_->ResumeDue();                                       // 6
   deferred_->RunDue();
-  const size_t afterCount = components_.size();                 // 7
-  for (size_t i = 0; i < afterCount; ++i)
-    if (Component* c = components_[i]; c && c->firstFrameDone_ && c->ReceivesFrameHooks()) c->OnAfterFrame();
+  RunFrameHook(ComponentList::kAfterFrame, [](Component& c) { c.OnAfterFrame(); });  // 7
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();  // 8
   RunRemovals();                                                // 9
 }
 
 void Engine::Quit() {
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnQuitting();
+  const ComponentList& all = lists_[ComponentList::kAll];
+  for (size_t i = 0; i < all.Size(); ++i)
+    if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
   DestroyAllBut(false);
 }
 

@@ -92,8 +92,9 @@ class Engine {
   // order; nullptr when there is none.
   template <class T>
   T* FindFirstActive() const {
-    for (Component* c : components_)
-      if (c && c->IsActiveAndEnabled())
+    const ComponentList& all = lists_[ComponentList::kAll];
+    for (size_t i = 0; i < all.Size(); ++i)
+      if (Component* c = all.At(i); c && c->IsActiveAndEnabled())
         if (auto* hit = dynamic_cast<T*>(c)) return hit;
     return nullptr;
   }
@@ -102,8 +103,9 @@ class Engine {
   // Every live component in creation order (slots of destroyed ones are skipped).
   template <class F>
   void ForEachComponent(F&& visit) const {
-    for (Component* c : components_)
-      if (c) visit(*c);
+    const ComponentList& all = lists_[ComponentList::kAll];
+    for (size_t i = 0; i < all.Size(); ++i)
+      if (Component* c = all.At(i)) visit(*c);
   }
   // Destroys at once, with hooks (authoring tools only: never call it inside a frame hook that
   // iterates the object).
@@ -147,6 +149,11 @@ class Engine {
   // Moves the object's ownership under `parent` (nullptr: the roots); refuses cycles.
   void Reparent(SceneObject& object, SceneObject* parent);
   void RegisterComponent(Component& component);
+  void UnregisterComponent(Component& component);
+  // Calls `hook` on every component of `list` that takes frame hooks, by index up to the size the
+  // list had when the walk began.
+  template <class Hook>
+  void RunFrameHook(ComponentList::Id list, Hook hook);
   void ActivateComponent(Component& component);    // created (once) and enabled hooks
   void DeactivateComponent(Component& component);  // disabled hook, routines stopped
   void RunCreatedHooks(SceneObject& object);
@@ -172,7 +179,11 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> components_;  // creation order; null where destroyed
+  // Every live component, those that override each every-frame hook, and those still waiting
+  // for their first frame; all in creation order.
+  ComponentList lists_[ComponentList::kCount] = {ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
+                                                 ComponentList(ComponentList::kAfterFrame),
+                                                 ComponentList(ComponentList::kAwaitingFirstFrame)};
   uint64_t nextCreationOrder_ = 0;
   std::vector<Ref<SceneObject>> removals_;
 

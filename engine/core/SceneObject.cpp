@@ -17,6 +17,8 @@ void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (live_ && engine_.GetTrace().Enabled())
+    engine_.GetTrace().Record(engine_.GetTime().Frame(), "active", {{"object", Path()}, {"active", active}});
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -62,10 +64,11 @@ std::string SceneObject::Path() const {
   return path;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
+void SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, uint8_t frameHooks) {
   Component& c = *component;
   c.owner_ = this;
   c.type_ = type;
+  c.frameHooks_ = frameHooks;
   components_.push_back(std::move(component));
   if (live_) {
     engine_.RegisterComponent(c);

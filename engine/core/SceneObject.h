@@ -53,10 +53,11 @@ class SceneObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), TypeSlotOf<T>());
+    Attach(std::move(component), TypeSlotOf<T>(), T::template FrameHooksOf<T>());
     return ref;
   }
-  void Attach(std::unique_ptr<Component> component, const struct TypeInfo* type);
+  // `frameHooks`: the FrameHooks the component's type overrides.
+  void Attach(std::unique_ptr<Component> component, const struct TypeInfo* type, uint8_t frameHooks);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   // First component whose type is T or derives from it, or nullptr.
   template <class T>

@@ -1,6 +1,16 @@
 #include "engine/core/Trace.h"
 
+#include <charconv>
+#include <cstdlib>
+
 namespace engine {
+
+double TraceNumber(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
 
 void Trace::Record(uint64_t frame, std::string_view kind, nlohmann::ordered_json fields) const {
   if (!sink_) return;

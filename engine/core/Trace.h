@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// A float as the double with the same shortest decimal digits, so 0.1f is written 0.1 and not
+// 0.10000000149011612.
+double TraceNumber(float value);
+
 class Trace {
  public:
   using Sink = std::function<void(const std::string& line)>;

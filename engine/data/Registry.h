@@ -85,6 +85,7 @@ class Registry {
     TypeInfo& info = Add(name);
     info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info.self = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    info.frameHooks = Component::FrameHooksOf<T>();
     TypeSlot<T>::info = &info;
     return TypeRegistration<T>(&info);
   }

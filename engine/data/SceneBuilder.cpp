@@ -37,7 +37,7 @@ std::vector<std::unique_ptr<SceneObject>> MakeObjects(Engine& engine, const Blue
     t.SetLocalPosition(node.position);
     t.SetLocalRotation(node.rotation);
     t.SetLocalScale(node.scale);
-    for (const ComponentBlueprint& c : node.components) object->Attach(c.type->make(), c.type);
+    for (const ComponentBlueprint& c : node.components) object->Attach(c.type->make(), c.type, c.type->frameHooks);
     made.push_back(std::move(object));
   }
   return made;

@@ -1,6 +1,7 @@
 #pragma once
 // Descriptions of registered component and record types: their fields in declared order and
 // their public operations by name. Scene files and scene hooks reach game code only through these.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,7 @@ struct TypeInfo {
   bool isRecord = false;
   std::function<std::unique_ptr<Component>()> make;     // components only
   std::function<void*(Component&)> self;                // components only: the T inside
+  uint8_t frameHooks = 3;                               // components only: FrameHooks T overrides
   std::vector<FieldInfo> fields;                        // declared order
   std::vector<OperationInfo> operations;
 

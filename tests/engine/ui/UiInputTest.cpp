@@ -132,6 +132,7 @@ TEST_P(RefusedClicks, NameThePathAndClickNothing) {
   CountingButton("Grouped", FullScreen()).Object().AddComponent<engine::DisplayGroup>().interactable = false;
   CountingButton("Hidden", FullScreen()).Object().SetActive(false);
   Element("Picture", FullScreen()).AddComponent<engine::Image>();
+  trace.clear();
   engine::LogCapture log;
   ui().ClickPath(GetParam().path);
   EXPECT_TRUE(clicks.empty());

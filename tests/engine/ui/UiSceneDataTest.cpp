@@ -62,6 +62,7 @@ TEST_F(UiSceneData, TapsRunTheBoundHooksThroughAVeilThatLetsThemPass) {
   EXPECT_EQ(On<engine::TextLabel>("/Canvas/Status").Text(), "sound changed");
   EXPECT_EQ(trace, (std::vector<std::string>{
                        R"({"frame":1,"event":"ui_click","object":"/Canvas/Play"})",
+                       R"({"frame":1,"event":"active","object":"/Canvas/Title","active":false})",
                        R"({"frame":2,"event":"ui_click","object":"/Canvas/Sound"})",
                        R"({"frame":2,"event":"label","object":"/Canvas/Status","text":"sound changed"})",
                    }));

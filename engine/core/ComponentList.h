@@ -1,0 +1,30 @@
+#pragma once
+// A list of components in the order they were added, with O(1) removal: each component knows
+// its slot in every list it is in. Removal leaves a hole that Compact() closes, so lists can be
+// walked by index while hooks add and remove components.
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+class ComponentList {
+ public:
+  enum Id { kAll, kFrame, kAfterFrame, kAwaitingFirstFrame, kCount };
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+  explicit ComponentList(Id id) : id_(id) {}
+  void Add(Component& component);
+  void Remove(Component& component);  // no-op when not in the list
+  size_t Size() const { return items_.size(); }
+  Component* At(size_t index) const { return items_[index]; }  // nullptr for a hole
+  void Compact();
+
+ private:
+  Id id_;
+  std::vector<Component*> items_;
+  bool holes_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "sdk/analytics/Analytics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "sdk/StandIns.h"
+#include "sdk/ValueForms.h"
+#include "sdk/analytics/DeviceIdHash.h"
+#include "sdk/analytics/EventCollector.h"
+
+namespace sdk {
+
+namespace {
+
+constexpr const char* kEventsFile = "analytics.jsonl";
+constexpr const char* kInstallIdFile = "install_id.txt";
+
+struct AnalyticsState {
+  bool activated = false;
+  std::unique_ptr<EventCollector> collector;  // made by the first event sent to a collector
+};
+
+AnalyticsState& State() {
+  static AnalyticsState state;
+  return state;
+}
+
+// One start-up parameters answer: worked out on its own thread, handed to the callback only
+// once the main thread opens the gate.
+class StartupAnswer {
+ public:
+  StartupAnswer(StartupParametersCallback callback, std::vector<std::string> identifiers,
+                std::filesystem::path installIdFile, std::string injectedError)
+      : worker_([this, callback = std::move(callback), identifiers = std::move(identifiers),
+                 installIdFile = std::move(installIdFile), injectedError = std::move(injectedError)] {
+          Answer(callback, identifiers, installIdFile, injectedError);
+        }) {}
+  // An answer never delivered (the engine went first) is dropped; the worker is joined.
+  ~StartupAnswer() {
+    if (!delivered_) gate_.set_value(false);
+  }
+  StartupAnswer(const StartupAnswer&) = delete;
+  StartupAnswer& operator=(const StartupAnswer&) = delete;
+
+  // Main thread: lets the worker call back, and waits until it has.
+  void Deliver() {
+    delivered_ = true;
+    gate_.set_value(true);
+    worker_.join();
+  }
+
+ private:
+  void Answer(const StartupParametersCallback& callback, const std::vector<std::string>& identifiers,
+              const std::filesystem::path& installIdFile, const std::string& injectedError) {
+    std::optional<StartupParameters> result;
+    std::optional<StartupError> error;
+    if (!injectedError.empty()) {
+      error = StartupError{injectedError};
+    } else {
+      result.emplace();
+      for (const std::string& id : identifiers) {
+        if (id != kDeviceIdHashParameter) continue;
+        std::string why;
+        std::optional<std::string> hash = DeviceIdHash(installIdFile, why);
+        if (!hash) {
+          error = StartupError{"no device id: " + why};
+          result.reset();
+          break;
+        }
+        result->values[id] = *hash;
+      }
+    }
+    if (!opened_.get()) return;
+    callback(result ? &*result : nullptr, error ? &*error : nullptr);
+  }
+
+  std::promise<bool> gate_;
+  std::shared_future<bool> opened_ = gate_.get_future().share();
+  bool delivered_ = false;
+  std::jthread worker_;  // last: starts once the gate exists, and is joined before it goes
+};
+
+void WriteLine(const std::string& line) {
+  const AnalyticsSettings& settings = InstalledSettings().analytics;
+  AnalyticsState& state = State();
+  if (settings.backend == AnalyticsBackend::Collector) {
+    if (!state.collector) {
+      std::optional<HttpUrl> url = ParseHttpUrl(settings.collectorUrl);
+      if (!url) {
+        engine::LogWarning("analytics: event dropped: \"" + settings.collectorUrl + "\" is not an http:// URL");
+        return;
+      }
+      state.collector = std::make_unique<EventCollector>(*url);
+    }
+    state.collector->Add(line);
+    return;
+  }
+  const std::filesystem::path file = engine::Engine::Current().DataFolder() / kEventsFile;
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  out << line << '\n';
+  if (!out.flush()) engine::LogWarning("analytics: event dropped: cannot write " + file.string());
+}
+
+void Receive(const std::string& name, const std::string* parametersJson) {
+  engine::Engine& engine = engine::Engine::Current();
+  engine.GetTrace().Record(
+      engine.GetTime().Frame(), "analytics",
+      {{"name", name}, {"parameters", parametersJson ? nlohmann::json(*parametersJson) : nlohmann::json()}});
+  if (!State().activated) {
+    engine::LogWarning("analytics: event " + name + " dropped: the service is not activated");
+    return;
+  }
+  nlohmann::ordered_json line{{"event", name}, {"parameters", nullptr}};
+  if (parametersJson) {
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::parse(*parametersJson, nullptr, false);
+    if (parameters.is_discarded() || !parameters.is_object()) {
+      engine::LogWarning("analytics: event " + name + " dropped: its parameters are not a JSON object");
+      return;
+    }
+    line["parameters"] = std::move(parameters);
+  }
+  WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace
+
+void Analytics::Activate(const AnalyticsConfig& config) {
+  if (!IsUuid(config.Key().Reveal())) {
+    engine::LogError("analytics: activation refused: the API key is not in UUID form");
+    return;
+  }
+  State().activated = true;
+}
+
+bool Analytics::IsActivated() { return State().activated; }
+
+void Analytics::RequestStartupParameters(StartupParametersCallback callback, std::vector<std::string> identifiers) {
+  engine::Engine& engine = engine::Engine::Current();
+  auto answer =
+      std::make_shared<StartupAnswer>(std::move(callback), std::move(identifiers), engine.DataFolder() / kInstallIdFile,
+                                      InstalledSettings().analytics.startupParametersError);
+  engine.MainThread().Post([answer] { answer->Deliver(); });
+}
+
+void Analytics::ReportEvent(const std::string& name) { Receive(name, nullptr); }
+
+void Analytics::ReportEvent(const std::string& name, const std::string& parametersJson) {
+  Receive(name, &parametersJson);
+}
+
+void Analytics::Flush() {
+  if (State().collector) State().collector->Flush();
+}
+
+void Analytics::ShutDown() { State() = AnalyticsState(); }
+
+}  // namespace sdk

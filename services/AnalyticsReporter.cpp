@@ -1,0 +1,96 @@
+#include "services/AnalyticsReporter.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "sdk/StandIns.h"
+#include "sdk/analytics/Analytics.h"
+#include "services/SessionCounter.h"
+
+namespace {
+
+// Both tests are case-sensitive substring tests, and the second looks at the first's result,
+// so a type naming both formats ends up "interstitial".
+std::string RevenueFormat(const std::string& type) {
+  std::string format = type.find("inter") != std::string::npos ? "interstitial" : type;
+  if (format.find("reward") != std::string::npos) format = "rewarded_video";
+  return format;
+}
+
+}  // namespace
+
+void AnalyticsReporter::Initialize() {
+  instance = this;
+  StartReporting();
+}
+
+void AnalyticsReporter::StartReporting() {
+  sdk::Analytics::Activate(sdk::AnalyticsConfig(sdk::InstalledSettings().analytics.apiKey));
+  sdk::Analytics::RequestStartupParameters(ReceiveDeviceHash, {kDeviceIdHashParameter});
+  ReportLaunch();
+}
+
+void AnalyticsReporter::ReceiveDeviceHash(const sdk::StartupParameters* result, const sdk::StartupError* error) {
+  if (error) {
+    engine::LogError(error->reason);
+    return;
+  }
+  if (!result) return;
+  if (auto hash = result->values.find(kDeviceIdHashParameter); hash != result->values.end())
+    deviceHash.Set(hash->second);
+}
+
+void AnalyticsReporter::ReportLaunch() {
+  LogEvent("app_launched");
+  ReportSessionNumber();
+}
+
+void AnalyticsReporter::ReportSessionNumber() {
+  const int32_t session = NextSessionNumber(GetEngine().DataFolder().string() + kSessionFile);
+  LogEvent("session_number", EventParameters{{"session_number", session}});
+}
+
+void AnalyticsReporter::LogEvent(const std::string& name, std::optional<EventParameters> parameters) {
+  if (!sdk::Analytics::IsActivated()) {
+    engine::LogInfo("[Statbeam] caching event " + name);
+    _cachedEvents.emplace_back(name, std::move(parameters));
+    return;
+  }
+  while (!_cachedEvents.empty()) {
+    const CachedEvent cached = std::move(_cachedEvents.front());
+    _cachedEvents.pop_front();
+    Report(cached.Name, cached.Parameters);
+  }
+  Report(name, parameters);
+}
+
+void AnalyticsReporter::Report(const std::string& name, const std::optional<EventParameters>& parameters) {
+  if (!parameters) {
+    sdk::Analytics::ReportEvent(name);
+    engine::LogInfo("[Statbeam] reporting event " + name);
+    return;
+  }
+  const std::string json = parameters->ToJson();
+  sdk::Analytics::ReportEvent(name, json);
+  engine::LogInfo("[Statbeam] reporting event " + name + ": [" + json + "]");
+}
+
+void AnalyticsReporter::LogEcpm(const std::string& type, double ecpm, const std::string& network) {
+  const std::string format = RevenueFormat(type);
+  LogEvent(format + "_revenue_paid",
+           EventParameters{{format + "_ecpm", ecpm}, {"ad_network", network}, {"device_id", DeviceHash()}});
+  sdk::Analytics::Flush();
+}
+
+void AnalyticsReporter::OnFocusChanged(bool focus) {
+  if (!focus) LogEvent("app_minimized");
+}
+
+void AnalyticsReporter::OnDestroyed() {
+  if (instance == this) LogEvent("app_closed");
+}
+
+void AnalyticsReporter::ResetForTests() {
+  instance.Reset();
+  _cachedEvents.clear();
+  deviceHash.Set("undefined");
+}

@@ -1,0 +1,17 @@
+#include "services/CloudServicesInitializer.h"
+
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "sdk/app_services/AppServices.h"
+#include "services/RemoteConfigStore.h"
+
+void CloudServicesInitializer::Initialize() {
+  sdk::AppServices::CheckAndFixDependencies([](sdk::DependencyStatus status) {
+    if (status != sdk::DependencyStatus::Available) {
+      engine::LogError("Could not resolve all Nimbrel dependencies: " + std::string(sdk::DependencyStatusName(status)));
+      return;
+    }
+    RemoteConfigStore::Initialize();
+  });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The service wrapper of remote configuration: checks the app-services dependencies, then
+// starts the remote configuration store.
+#include "engine/core/Component.h"
+#include "services/IInitializable.h"
+
+class CloudServicesInitializer : public engine::Component, public IInitializable {
+ public:
+  // Starts the dependency check and returns at once; an unavailable status is logged as an
+  // error and leaves remote configuration unstarted for this launch.
+  void Initialize() override;
+};

@@ -1,0 +1,34 @@
+#include "services/MainThreadScheduler.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+
+void MainThreadScheduler::Schedule(std::function<void()> action, float delay) {
+  if (MainThreadScheduler* scheduler = instance.Get()) scheduler->pendingJobs.emplace_back(std::move(action), delay);
+}
+
+void MainThreadScheduler::OnCreated() {
+  if (!instance) instance = this;
+}
+
+void MainThreadScheduler::OnFrame() {
+  const float elapsed = GetEngine().GetTime().Delta();
+  // Downwards by index: actions only ever append, behind the walk, so every index below the
+  // current one still names the job it named when the pass began.
+  for (size_t i = pendingJobs.size(); i-- > 0;) {
+    pendingJobs[i].timeLeft -= elapsed;
+    if (pendingJobs[i].timeLeft > 0.0f) continue;
+    std::function<void()> action = std::move(pendingJobs[i].action);
+    pendingJobs.erase(pendingJobs.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!action) continue;
+    // A failing job must not take the jobs behind it down with it.
+    try {
+      action();
+    } catch (const std::exception& e) {
+      engine::LogError(std::string("a scheduled job failed: ") + e.what());
+    }
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Runs parameterless actions on the main thread after a delay counted down in scaled frame
+// time. One scheduler is registered at a time; it lives as long as its scene object.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "services/ScheduledJob.h"
+
+class MainThreadScheduler : public engine::Component {
+ public:
+  // Runs `action` once `delay` seconds of scaled time have passed (0 or less: at the next
+  // pass). Does nothing without a live registered scheduler. Main thread only.
+  static void Schedule(std::function<void()> action, float delay);
+
+  // The registered scheduler; empty until one is created, and again once it is destroyed.
+  static engine::Ref<MainThreadScheduler> Instance() { return instance; }
+
+  // Registers this scheduler unless a live one is registered already.
+  void OnCreated() override;
+  // The pass: every job is counted down once, from the newest to the oldest, and a due job is
+  // removed before its action runs; jobs scheduled meanwhile wait for the next pass.
+  void OnFrame() override;
+
+ private:
+  static inline engine::Ref<MainThreadScheduler> instance;
+  std::vector<ScheduledJob> pendingJobs;  // in the order of scheduling
+};
