@@ -25,10 +25,11 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-# The threaded parts under ThreadSanitizer.
+# The threaded parts under ThreadSanitizer: the test programs labelled "threads".
+TSAN_TARGETS ?= engine_platform_tests sdk_thread_tests services_thread_tests
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORN_TSAN=ON -DZELVORN_BENCH=OFF -DZELVORN_WINDOW=OFF
-	cmake --build build-tsan -j $(JOBS)
+	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
 
 bench: deps

@@ -6,13 +6,11 @@
 
 namespace {
 
-void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
+void AddSessionOptions(CLI::App& run, zelvorn_app::SessionOptions& o) {
   run.add_option("--scene", o.scene, "Scene to play: a build index from assets/build.json, or a scene file")
       ->capture_default_str();
   run.add_option("--seed", o.seed, "Seed of the shared random generator")->capture_default_str();
   run.add_option("--dt", o.frameTime, "Fixed frame time in seconds")->capture_default_str()->check(CLI::PositiveNumber);
-  auto* seconds = run.add_option("--seconds", o.seconds, "Run length in seconds (default 10)")->check(CLI::NonNegativeNumber);
-  run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(CLI::NonNegativeNumber);
   run.add_option("--script", o.script,
                  "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key <name>', "
                  "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> quit'; '#' comments")
@@ -22,6 +20,14 @@ void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
   run.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
   run.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
   run.add_option("--assets", o.assets, "Assets folder (default: the one the game was built with)")->check(CLI::ExistingDirectory);
+  run.add_option("--settings", o.settings,
+                 "Deployment settings: analytics key, ad unit identifiers, service backends and faults "
+                 "(default: the sample config/settings.json)");
+}
+
+void AddRunLength(CLI::App& run, zelvorn_app::RunOptions& o) {
+  auto* seconds = run.add_option("--seconds", o.seconds, "Run length in seconds (default 10)")->check(CLI::NonNegativeNumber);
+  run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(CLI::NonNegativeNumber);
 }
 
 }  // namespace
@@ -32,11 +38,13 @@ int main(int argc, char** argv) {
 
   zelvorn_app::RunOptions runOptions;
   CLI::App* run = app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
-  AddRunOptions(*run, runOptions);
+  AddSessionOptions(*run, runOptions);
+  AddRunLength(*run, runOptions);
 
   zelvorn_app::RunOptions playFallback;
   CLI::App* play = app.add_subcommand("play", "Play in a window");
-  AddRunOptions(*play, playFallback);
+  AddSessionOptions(*play, playFallback);
+  AddRunLength(*play, playFallback);
 
   CLI11_PARSE(app, argc, argv);
   if (*run) return zelvorn_app::RunHeadless(runOptions);

@@ -23,7 +23,9 @@ function(zelvorn_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# zelvorn_test(name SOURCES ... DEPS ... [LABELS ...])
+# zelvorn_test(name SOURCES ... DEPS ... [LABELS label])
+# One label per program: gtest_discover_tests keeps only the first of a list. "threads" marks the
+# programs that also run under ThreadSanitizer (make test-tsan).
 # One GoogleTest executable; each TEST becomes its own CTest case.
 include(GoogleTest)
 function(zelvorn_test name)
@@ -33,11 +35,9 @@ function(zelvorn_test name)
   target_compile_definitions(${name} PRIVATE
     ZELVORN_SOURCE_DIR="${ZELVORN_ROOT}"
     ZELVORN_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # The labels pass through gtest_discover_tests as one escaped list, or only the first survives.
-  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ZELVORN_ROOT}
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

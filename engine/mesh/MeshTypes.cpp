@@ -1,6 +1,7 @@
 #include "engine/mesh/MeshTypes.h"
 
 #include "engine/data/Registry.h"
+#include "engine/mesh/Camera.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 
@@ -13,6 +14,12 @@ void RegisterMeshTypes() {
       .Field("color", &MeshRenderer::color)
       .Field("visible", &MeshRenderer::visible)
       .Field("translucent", &MeshRenderer::translucent);
+  TypeRegistry()
+      .AddComponent<Camera>("Camera")
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearPlane", &Camera::nearPlane)
+      .Field("farPlane", &Camera::farPlane)
+      .Field("background", &Camera::background);
 }
 
 }  // namespace engine

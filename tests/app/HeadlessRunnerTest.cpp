@@ -70,8 +70,12 @@ TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
   ASSERT_EQ(RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"), 0);
   const auto dump = nlohmann::json::parse(ReadFile(dir / "dump.json"));
   ASSERT_TRUE(dump["objects"].is_array());
-  EXPECT_EQ(dump["objects"][0]["path"], "/Main Camera");
-  EXPECT_TRUE(dump["preferences"].is_object());
+  const auto label = std::find_if(dump["objects"].begin(), dump["objects"].end(),
+                                  [](const auto& o) { return o["path"] == "/Canvas/Level Label"; });
+  ASSERT_NE(label, dump["objects"].end());
+  EXPECT_EQ((*label)["label"], "Level 1");
+  EXPECT_EQ((*label)["active"], true);
+  EXPECT_EQ(dump["preferences"]["Levels_Levels_System"]["int"], 0) << "the level system stores its index at quit";
 }
 
 TEST_F(HeadlessRunner, HelpExplainsEveryFlag) {

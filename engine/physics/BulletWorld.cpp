@@ -1,0 +1,74 @@
+#include "engine/physics/BulletWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include "engine/physics/PhysicsSlots.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAllGroups = -1;
+
+bool IsTrigger(const btCollisionObject& object) {
+  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+bool IsDynamic(const btCollisionObject& object) {
+  return object.getUserIndex() == kBodySlot && !object.isStaticOrKinematicObject();
+}
+
+// Trigger pairs get no contact response; their overlap is measured separately.
+void SkipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (IsTrigger(a) || IsTrigger(b)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+}  // namespace
+
+struct BulletWorld::PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    const auto& a = *static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(p1->m_clientObject);
+    if (OwnerOf(a) == OwnerOf(b)) return false;
+    return IsTrigger(a) || IsTrigger(b) || IsDynamic(a) || IsDynamic(b);
+  }
+};
+
+BulletWorld::BulletWorld(btVector3 gravity)
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      ghostPairs_(std::make_unique<btGhostPairCallback>()),
+      filter_(std::make_unique<PairFilter>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+  world_->setGravity(gravity);
+  // Fixed objects are moved by hand (Add, and updateSingleAabb by the world), so the per-step
+  // AABB pass only needs the awake bodies.
+  world_->setForceUpdateAllAabbs(false);
+  dispatcher_->setNearCallback(SkipTriggerPairs);
+  broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::Add(btCollisionObject& object, int group) { world_->addCollisionObject(&object, group, kAllGroups); }
+
+void BulletWorld::Add(btRigidBody& body, int group) { world_->addRigidBody(&body, group, kAllGroups); }
+
+void BulletWorld::Remove(btCollisionObject& object) {
+  if (btRigidBody* body = btRigidBody::upcast(&object))
+    world_->removeRigidBody(body);
+  else
+    world_->removeCollisionObject(&object);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Internal to the physics module: the Bullet dynamics world and the rules it collides by.
+//  - Everything collides with everything, except the Bullet objects of one scene object with
+//    each other, and pairs in which neither side is a trigger or a dynamic body (nothing there
+//    could move or be reported).
+//  - Trigger pairs are found by the broadphase only; their overlap is measured after the step
+//    (see OverlapScan), so the narrowphase skips them.
+//  - The broadphase pairs an object as soon as its AABB is set (updateSingleAabb), not only in
+//    the step: objects moved between steps are paired in time for rays and trigger overlaps.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+namespace engine {
+
+class BulletWorld {
+ public:
+  explicit BulletWorld(btVector3 gravity);
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  btDiscreteDynamicsWorld& World() { return *world_; }
+
+  // `group` is the collision filter group (1 << layer); every object collides with all groups.
+  void Add(btCollisionObject& object, int group);
+  void Add(btRigidBody& body, int group);
+  void Remove(btCollisionObject& object);  // also for rigid bodies
+
+ private:
+  struct PairFilter;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btOverlappingPairCallback> ghostPairs_;
+  std::unique_ptr<PairFilter> filter_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;  // last: it goes first, while the rest still exists
+};
+
+}  // namespace engine

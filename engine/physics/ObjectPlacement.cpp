@@ -1,0 +1,169 @@
+#include "engine/physics/ObjectPlacement.h"
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSlots.h"
+#include "engine/physics/RayGrid.h"
+#include "engine/physics/WorldScale.h"
+
+namespace engine {
+
+namespace {
+
+struct Placement {
+  btTransform pose;  // the object's world position and rotation
+  Vec3 scale;        // its world scale per axis
+};
+
+Placement PlacementOf(const SceneObject& object) {
+  const Transform& transform = object.GetTransform();
+  const Mat4 toWorld = transform.LocalToWorld();
+  return Placement{btTransform(ToBullet(transform.Rotation()), ToBullet(Vec3(toWorld[3]))), WorldScale(toWorld)};
+}
+
+btVector3 Inertia(const btCompoundShape& compound, float mass) {
+  btVector3 inertia(0, 0, 0);
+  compound.calculateLocalInertia(mass, inertia);
+  return inertia;
+}
+
+int GroupOf(const SceneObject& object) { return static_cast<int>(1u << object.Layer()); }
+
+btTransform Offset(const ColliderSlot& slot, Vec3 scale) {
+  return btTransform(btQuaternion::getIdentity(), ToBullet(slot.collider.center * scale));
+}
+
+void PlaceInGrid(RayGrid& grid, ColliderSlot& slot) {
+  btVector3 min, max;
+  slot.shape->getAabb(WorldPoseOf(slot), min, max);
+  grid.Place(slot, min, max);
+}
+
+void MarkSynced(ColliderSlot& slot, const Placement& placement) {
+  slot.syncedStamp = slot.object.GetTransform().LastChange();
+  slot.syncedScale = placement.scale;
+  slot.syncedLayer = slot.object.Layer();
+}
+
+// Fixed objects and ghosts are moved only by us: asleep, the world's AABB pass skips them.
+void PlaceOwnObject(BulletWorld& bullet, ColliderSlot& slot, const Placement& placement) {
+  if (slot.collider.IsTrigger()) {
+    slot.own = std::make_unique<btGhostObject>();
+    slot.own->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  } else {
+    slot.own = std::make_unique<btCollisionObject>();
+    slot.own->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  }
+  slot.own->setCollisionShape(slot.shape.get());
+  slot.own->setWorldTransform(placement.pose * Offset(slot, placement.scale));
+  slot.own->setUserIndex(kColliderSlot);
+  slot.own->setUserPointer(&slot);
+  slot.own->setActivationState(ISLAND_SLEEPING);
+  bullet.Add(*slot.own, GroupOf(slot.object));
+}
+
+// Inertia of a solid ball of `mass` with diameter 1: for a body without solid colliders.
+btVector3 PointLikeInertia(float mass) { return btVector3(0.1f, 0.1f, 0.1f) * mass; }
+
+void PlaceBody(BulletWorld& bullet, const ObjectSlots& slots, const Placement& placement) {
+  BodySlot& body = *slots.body;
+  body.compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+  for (ColliderSlot* slot : slots.colliders) {
+    if (slot->collider.IsTrigger()) continue;
+    slot->childIndex = body.compound->getNumChildShapes();
+    body.compound->addChildShape(Offset(*slot, placement.scale), slot->shape.get());
+    body.solids.push_back(slot);
+  }
+  const Body& settings = body.body;
+  const bool kinematic = settings.isKinematic;
+  const float mass = kinematic ? 0.0f : std::max(settings.mass, Body::kMinimumMass);
+  btVector3 inertia(0, 0, 0);
+  if (!kinematic) inertia = body.solids.empty() ? PointLikeInertia(mass) : Inertia(*body.compound, mass);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), inertia);
+  body.rigid = std::make_unique<btRigidBody>(info);
+  body.rigid->setWorldTransform(placement.pose);
+  body.rigid->setInterpolationWorldTransform(placement.pose);
+  body.rigid->setUserIndex(kBodySlot);
+  body.rigid->setUserPointer(&body);
+  if (kinematic) {
+    body.rigid->setCollisionFlags(body.rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.rigid->setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    body.rigid->setLinearVelocity(body.linearVelocity);
+    body.rigid->setAngularVelocity(body.angularVelocity);
+  }
+  if (!settings.useGravity) body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  bullet.Add(*body.rigid, GroupOf(body.object));
+  body.syncedStamp = body.object.GetTransform().LastChange();
+}
+
+}  // namespace
+
+void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
+  if (BodySlot* body = slots.body; body && body->rigid) {
+    body->linearVelocity = body->rigid->getLinearVelocity();
+    body->angularVelocity = body->rigid->getAngularVelocity();
+    bullet.Remove(*body->rigid);
+    body->rigid.reset();
+    body->compound.reset();
+    body->solids.clear();
+  }
+  for (ColliderSlot* slot : slots.colliders) {
+    grid.Remove(*slot);
+    if (slot->own) bullet.Remove(*slot->own);
+    slot->own.reset();
+    slot->shape.reset();
+    slot->body = nullptr;
+    slot->childIndex = -1;
+  }
+}
+
+void Build(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
+  if (slots.colliders.empty() && !slots.body) return;
+  const SceneObject& object = slots.body ? slots.body->object : slots.colliders.front()->object;
+  const Placement placement = PlacementOf(object);
+  BodySlot* body = slots.body;
+  for (ColliderSlot* slot : slots.colliders) {
+    slot->shape = slot->collider.MakeShape(placement.scale);
+    slot->body = body;
+    MarkSynced(*slot, placement);
+  }
+  if (body) PlaceBody(bullet, slots, placement);
+  for (ColliderSlot* slot : slots.colliders) {
+    if (!body || slot->collider.IsTrigger()) PlaceOwnObject(bullet, *slot, placement);
+    PlaceInGrid(grid, *slot);
+  }
+}
+
+void Carry(BulletWorld& bullet, RayGrid& grid, ColliderSlot& slot) {
+  const Placement placement = PlacementOf(slot.object);
+  slot.own->setWorldTransform(placement.pose * Offset(slot, placement.scale));
+  bullet.World().updateSingleAabb(slot.own.get());
+  PlaceInGrid(grid, slot);
+  slot.syncedStamp = slot.object.GetTransform().LastChange();
+}
+
+void Carry(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
+  const Placement placement = PlacementOf(slot.object);
+  btRigidBody& rigid = *slot.rigid;
+  rigid.setWorldTransform(placement.pose);
+  rigid.setInterpolationWorldTransform(placement.pose);
+  rigid.updateInertiaTensor();
+  rigid.activate(true);
+  Moved(bullet, grid, slot);
+  slot.syncedStamp = slot.object.GetTransform().LastChange();
+}
+
+void Moved(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
+  bullet.World().updateSingleAabb(slot.rigid.get());
+  for (ColliderSlot* solid : slot.solids) PlaceInGrid(grid, *solid);
+}
+
+}  // namespace engine

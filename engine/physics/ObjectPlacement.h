@@ -1,0 +1,27 @@
+#pragma once
+// Internal to the physics module: building a scene object's Bullet objects from its colliders and
+// body, and carrying them along when the object moves. The ray grid follows every change.
+#include "engine/physics/ObjectSlots.h"
+
+namespace engine {
+
+class BulletWorld;
+class RayGrid;
+struct BodySlot;
+struct ColliderSlot;
+
+// Takes the object's Bullet objects out of the world and frees them and their shapes. A body's
+// velocity is kept in its slot for the next Build.
+void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots);
+// Makes and adds the object's Bullet objects from the components' fields and the object's
+// transform as they are now: with a body, one rigid body whose compound holds the solid
+// colliders, and a ghost for each trigger; without one, a fixed object or a ghost per collider.
+void Build(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots);
+// Moves a collider's own Bullet object to where its scene object now is (same shape).
+void Carry(BulletWorld& bullet, RayGrid& grid, ColliderSlot& slot);
+// Teleports a body to where its scene object now is, keeping its velocity.
+void Carry(BulletWorld& bullet, RayGrid& grid, BodySlot& slot);
+// Tells the broadphase and the ray grid where the simulation moved a body.
+void Moved(BulletWorld& bullet, RayGrid& grid, BodySlot& slot);
+
+}  // namespace engine

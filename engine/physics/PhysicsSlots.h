@@ -1,0 +1,79 @@
+#pragma once
+// Internal to the physics module: the Bullet objects the world keeps for each collider and body
+// it holds, and the way back from a Bullet object to them.
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ObjectSlots.h"
+#include "engine/physics/RayGrid.h"
+
+namespace engine {
+
+class Body;
+class Collider;
+class SceneObject;
+struct BodySlot;
+
+// Tags of btCollisionObject::getUserIndex, telling what its user pointer points at.
+enum SlotKind : int { kColliderSlot = 1, kBodySlot = 2 };
+
+struct ColliderSlot {
+  ColliderSlot(Collider& collider, SceneObject& object, uint64_t serial)
+      : collider(collider), object(object), serial(serial) {}
+  Collider& collider;
+  SceneObject& object;
+  uint64_t serial;  // the collider's creation order in the world: orders every report
+  std::unique_ptr<btCollisionShape> shape;
+  // The collider's own Bullet object: a ghost for triggers, a fixed object for solid colliders
+  // without a body. Empty for the solid colliders of a body, which live in its compound.
+  std::unique_ptr<btCollisionObject> own;
+  BodySlot* body = nullptr;  // the body on the same object, if there is one
+  int childIndex = -1;       // place in the body's compound; -1 when not in one
+  GridCells gridCells;       // where ray casts find it
+  // What the Bullet objects were last built or moved from.
+  uint64_t syncedStamp = 0;
+  Vec3 syncedScale{1.0f};
+  int syncedLayer = 0;
+};
+
+struct BodySlot {
+  BodySlot(Body& body, SceneObject& object, uint64_t serial) : body(body), object(object), serial(serial) {}
+  Body& body;
+  SceneObject& object;
+  uint64_t serial;
+  std::unique_ptr<btCompoundShape> compound;  // the solid colliders of the object
+  std::unique_ptr<btRigidBody> rigid;
+  std::vector<ColliderSlot*> solids;  // in compound child order
+  uint64_t syncedStamp = 0;
+  // Kept across a rebuild, so that changing a collider does not stop a moving body.
+  btVector3 linearVelocity{0, 0, 0};
+  btVector3 angularVelocity{0, 0, 0};
+};
+
+inline ColliderSlot* ColliderSlotOf(const btCollisionObject& object) {
+  return object.getUserIndex() == kColliderSlot ? static_cast<ColliderSlot*>(object.getUserPointer()) : nullptr;
+}
+inline BodySlot* BodySlotOf(const btCollisionObject& object) {
+  return object.getUserIndex() == kBodySlot ? static_cast<BodySlot*>(object.getUserPointer()) : nullptr;
+}
+// Where a collider's shape is in the world now: its own object's pose, or its body's pose and
+// its place in the compound.
+inline btTransform WorldPoseOf(const ColliderSlot& slot) {
+  if (slot.own) return slot.own->getWorldTransform();
+  return slot.body->rigid->getWorldTransform() * slot.body->compound->getChildTransform(slot.childIndex);
+}
+
+// The scene object a Bullet object stands for.
+inline const SceneObject* OwnerOf(const btCollisionObject& object) {
+  if (const ColliderSlot* slot = ColliderSlotOf(object)) return &slot->object;
+  if (const BodySlot* slot = BodySlotOf(object)) return &slot->object;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// A sphere-shaped collider.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;  // local units, scaled by the largest axis of the object's scale; default 0.5
+
+  void SetRadius(float localRadius);  // takes effect at once
+
+  Aabb Bounds() const override;
+  std::unique_ptr<btCollisionShape> MakeShape(Vec3 worldScale) const override;
+
+ private:
+  float WorldRadius(Vec3 worldScale) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "game/CountdownTimer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/TextLabel.h"
+#include "game/ClockText.h"
+#include "game/GameController.h"
+
+namespace Zelvorn {
+
+void CountdownTimer::OnFirstFrame() {
+  ShowRemainingTime(timeRemaining);
+  controller_ = GetEngine().FindFirstActive<GameController>();
+  InitializeTimer();
+}
+
+void CountdownTimer::InitializeTimer() { uiPanel->SetActive(true); }
+
+void CountdownTimer::StartCountdown() { running_ = true; }
+
+void CountdownTimer::OnFrame() {
+  if (!running_) return;
+  if (timeRemaining > 0.0f) {
+    timeRemaining -= GetEngine().GetTime().Delta();
+    ShowRemainingTime(timeRemaining);  // the frame that crosses zero still shows its value
+    return;
+  }
+  if (GameController* controller = controller_.Get()) controller->GameOver();
+  timeText->SetText("Timer Out !");
+  timeRemaining = 0.0f;
+  running_ = false;
+  Object().SetActive(false);
+}
+
+void CountdownTimer::ShowRemainingTime(float timeToDisplay) { timeText->SetText(ClockText(timeToDisplay)); }
+
+}  // namespace Zelvorn

@@ -1,0 +1,158 @@
+#include "game/GameController.h"
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Engine.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/physics/Body.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/CountdownTimer.h"
+#include "game/GameTrace.h"
+#include "game/GridRounding.h"
+#include "game/LimitedCubes.h"
+#include "game/MainCubeManager.h"
+#include "presentation/CameraShake.h"
+
+namespace Zelvorn {
+
+namespace {
+
+// The explosion's centre lies one unit behind the play plane, so cubes fly towards the camera.
+constexpr engine::Vec3 kExplosionCentre{0.0f, 0.0f, -1.0f};
+// 1e-5 squared in single precision: closer than this, two positions are the same cell.
+constexpr float kSameCellDistanceSquared = 9.9999994e-11f;
+
+}  // namespace
+
+void GameController::OnCreated() {
+  instance_ = this;
+  engine::Transform& spawner = *cubeSpawner;
+  for (int i = 0; i < spawner.ChildCount(); ++i) {
+    engine::Transform& cube = spawner.Child(i);
+    occupiedPositions_.push_back(cube.Position());
+    placedCubes_.push_back(&cube.Object());
+  }
+  if (!occupiedPositions_.empty()) {
+    const engine::Vec3 p = occupiedPositions_.back();
+    newestCell_ = CubePosition(GridTruncate(p.x), GridTruncate(p.y), GridTruncate(p.z));
+    cubeManagerBrain->GetTransform().SetPosition(p);
+  }
+  StartRoutine(PreviewRoutine());
+}
+
+void GameController::OnFirstFrame() {
+  blockBudget_ = GetEngine().FindFirstActive<LimitedCubes>();
+  countdown_ = GetEngine().FindFirstActive<CountdownTimer>();
+}
+
+engine::Routine GameController::PreviewRoutine() {
+  while (changePosition) {
+    ChoosePreviewCell();
+    co_await engine::Seconds(cubeChangePlaceSpeed);
+  }
+}
+
+void GameController::ChoosePreviewCell() {
+  if (!cubeToPlace) return;
+  // Neighbours are computed in 64 bits so the edge of the 32-bit grid cannot wrap around.
+  const int64_t x = newestCell_.x, y = newestCell_.y, z = newestCell_.z;
+  const engine::Vec3 p = cubeToPlace->Position();
+  auto cell = [](int64_t cx, int64_t cy, int64_t cz) {
+    return engine::Vec3(static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(cz));
+  };
+  std::vector<engine::Vec3> candidates;
+  // Each test compares only the coordinate in which the candidate differs from the newest cell:
+  // the preview never stays on the cell where it stands.
+  if (const auto c = cell(x + 1, y, z); IsCellFree(c) && p.x != c.x) candidates.push_back(c);
+  if (const auto c = cell(x, y + 1, z); IsCellFree(c) && p.y != c.y) candidates.push_back(c);
+  if (const auto c = cell(x, y - 1, z); IsCellFree(c) && p.y != c.y) candidates.push_back(c);
+  if (const auto c = cell(x - 1, y, z); IsCellFree(c) && p.x != c.x) candidates.push_back(c);
+  if (candidates.empty()) {
+    if (hasPasted_) GameOver();
+    return;
+  }
+  const auto pick = engine::SharedRandom().Range(0, static_cast<int32_t>(candidates.size()));
+  const engine::Vec3 chosen = candidates[static_cast<size_t>(pick)];
+  cubeToPlace->SetPosition(chosen);
+  TraceGameEvent(*this, "hop", {{"cell", CellJson(chosen)}});
+}
+
+bool GameController::IsCellFree(engine::Vec3 t) const {
+  if (t.y == 0.0f) return false;
+  for (const engine::Vec3& q : occupiedPositions_) {
+    const float dx = q.x - t.x, dy = q.y - t.y, dz = q.z - t.z;
+    if (dx * dx + dy * dy + dz * dz < kSameCellDistanceSquared) return false;
+  }
+  return true;
+}
+
+engine::Vec3 GameController::RoundToGrid(engine::Vec3 position) {
+  return engine::Vec3(static_cast<float>(GridRound(position.x)), static_cast<float>(GridRound(position.y)),
+                      static_cast<float>(GridRound(position.z)));
+}
+
+void GameController::Shake(float duration, float intensity) const {
+  if (CameraShake* shake = CameraShake::Instance())
+    shake->Shake(duration, intensity);
+  else
+    engine::LogError("GameController: the level has no CameraShake");
+}
+
+void GameController::PasteCube() {
+  if (!cubeToPlace) return;
+  if (LimitedCubes* budget = blockBudget_.Get()) budget->DecreaseBlocks();  // may lose; the paste goes on
+  if (CountdownTimer* timer = countdown_.Get()) timer->StartCountdown();
+  if (!firstPasteDone_) {
+    uiPanel->SetFlag("uiTransition", true);
+    firstPasteDone_ = true;
+  }
+  const engine::Vec3 p = RoundToGrid(cubeToPlace->Position());
+  engine::SceneObject* cube = engine::Instantiate(cubeToCreate, p, engine::IdentityRotation(), cubeSpawner.Get());
+  placedCubes_.push_back(cube);
+  newestCell_.SetFromPosition(p);
+  MainCubeManager* mainCube = MainCubeManager::Instance();
+  if (mainCube && cube) mainCube->MoveTo(cube->GetTransform());
+  TraceGameEvent(*this, "paste", {{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}});
+  Shake(0.1f, 0.1f);
+  occupiedPositions_.push_back(p);
+  engine::Instantiate(vfx, p, engine::IdentityRotation());
+  onPasteNewCube.Invoke();
+  // On the first paste hasPasted_ is still unset here: a boxed-in preview does not lose yet.
+  if (changePosition) ChoosePreviewCell();
+  hasPasted_ = true;
+}
+
+void GameController::GameOver() {
+  if (gameOverDone_) return;
+  TraceGameEvent(*this, "game_over");
+  for (const auto& ref : placedCubes_) {
+    engine::SceneObject* cube = ref.Get();
+    if (!cube) continue;
+    engine::Body* body = cube->GetComponent<engine::Body>();
+    if (!body) body = &cube->AddComponent<engine::Body>();
+    body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
+    cube->GetTransform().SetParent(nullptr, true);
+  }
+  cubeToPlace->Object().SetActive(false);
+  Shake(0.2f, 0.2f);
+  brokenScreenPanel->SetFlag("BrokenScreen", true);
+  gameOverDone_ = true;
+  onGameLose.Invoke();
+  levelOverPanel->SetActive(true);
+}
+
+void GameController::GameWin() {
+  TraceGameEvent(*this, "game_win");
+  onGameWin.Invoke();
+  levelWinPanel->SetActive(true);
+}
+
+// Restart and next level are one operation: the next level comes from the index the level
+// system raised before this is called.
+void GameController::RestartLevel() { GetEngine().ReloadActiveScene(); }
+
+void GameController::NextLevel() { GetEngine().ReloadActiveScene(); }
+
+void GameController::SetUiTransition(bool value) { uiPanel->SetFlag("uiTransition", value); }
+
+}  // namespace Zelvorn

@@ -1,0 +1,86 @@
+#pragma once
+// Runs one level: records which cells are taken, hops the preview cube between the free cells
+// next to the newest cube, pastes a cube where the preview stands on every tap, moves the main
+// cube onto it, and ends the level with a loss or a win.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneHook.h"
+#include "engine/data/Template.h"
+#include "game/CubePosition.h"
+
+namespace engine {
+class AnimationController;
+}
+
+namespace Zelvorn {
+
+class CountdownTimer;
+class LimitedCubes;
+
+class GameController : public engine::Component {
+ public:
+  // Level settings.
+  float explosionForce = 0.0f;        // force of the loss explosion on each cube
+  float explosionRadius = 0.0f;       // world units
+  bool changePosition = false;        // the preview cube hops by itself and again after each paste
+  float cubeChangePlaceSpeed = 0.0f;  // seconds between two hops; re-read before every pause
+  // UI panels.
+  engine::Ref<engine::SceneObject> levelWinPanel;   // activated by GameWin
+  engine::Ref<engine::SceneObject> levelOverPanel;  // activated by GameOver
+  // Game objects.
+  engine::Template cubeToCreate;                    // the cube a tap pastes
+  engine::Ref<engine::SceneObject> cubeManagerBrain;  // the main cube (carries MainCubeManager)
+  engine::Template vfx;                             // spawned at every pasted cube
+  // UI animations.
+  engine::Ref<engine::AnimationController> uiPanel;            // gets "uiTransition"
+  engine::Ref<engine::AnimationController> brokenScreenPanel;  // gets "BrokenScreen"
+  // Transforms.
+  engine::Ref<engine::Transform> cubeSpawner;  // parent of the initial and the pasted cubes
+  engine::Ref<engine::Transform> cubeToPlace;  // the preview cube
+  // Game events.
+  engine::SceneHook onPasteNewCube;
+  engine::SceneHook onGameWin;
+  engine::SceneHook onGameLose;
+
+  // The controller of the current level scene: set on creation, never cleared.
+  static GameController* Instance() { return instance_.Get(); }
+
+  void PasteCube();
+  void GameOver();
+  void GameWin();
+  void RestartLevel();
+  void NextLevel();
+  void SetUiTransition(bool value);
+  void NoOperation() {}
+
+  // Read-only views for the level's other components and for tests.
+  CubePosition NewestCell() const { return newestCell_; }
+  const std::vector<engine::Vec3>& OccupiedPositions() const { return occupiedPositions_; }
+  const std::vector<engine::Ref<engine::SceneObject>>& PlacedCubes() const { return placedCubes_; }
+  bool HasPasted() const { return hasPasted_; }
+  bool GameOverDone() const { return gameOverDone_; }
+
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+ private:
+  engine::Routine PreviewRoutine();
+  void ChoosePreviewCell();
+  bool IsCellFree(engine::Vec3 targetPos) const;
+  static engine::Vec3 RoundToGrid(engine::Vec3 position);
+  void Shake(float duration, float intensity) const;
+
+  static inline engine::Ref<GameController> instance_;
+  CubePosition newestCell_;
+  std::vector<engine::Ref<engine::SceneObject>> placedCubes_;
+  std::vector<engine::Vec3> occupiedPositions_;
+  bool hasPasted_ = false;
+  bool gameOverDone_ = false;
+  bool firstPasteDone_ = false;
+  engine::Ref<LimitedCubes> blockBudget_;
+  engine::Ref<CountdownTimer> countdown_;
+};
+
+}  // namespace Zelvorn

@@ -1,0 +1,16 @@
+#include "game/GameMode.h"
+
+#include "engine/core/Engine.h"
+#include "game/CountdownTimer.h"
+#include "game/LimitedCubes.h"
+
+namespace Zelvorn {
+
+void GameMode::OnFirstFrame() {
+  countdownTimer_ = GetEngine().FindFirstActive<CountdownTimer>();
+  limitedCubes_ = GetEngine().FindFirstActive<LimitedCubes>();
+  if (enableCountdownTimmer && countdownTimer_) countdownTimer_->InitializeTimer();
+  if (enableLimitedCubes && limitedCubes_) limitedCubes_->InitializeLimitedCubes();
+}
+
+}  // namespace Zelvorn

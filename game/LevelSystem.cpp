@@ -1,0 +1,73 @@
+#include "game/LevelSystem.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/TextLabel.h"
+
+namespace Zelvorn {
+
+namespace {
+constexpr const char* kLevelKey = "Levels_Levels_System";
+constexpr const char* kRandomKey = "Random_bool_LS";
+}  // namespace
+
+void LevelSystem::OnCreated() {
+  instance_ = this;
+  if (!initializeOnStart) return;
+  engine::Preferences& prefs = GetEngine().StoredPreferences();
+  currentLevelIndex = prefs.GetInt(kLevelKey, currentLevelIndex);
+  randomizeLevelsAfterLastLevel = prefs.GetInt(kRandomKey, randomizeLevelsAfterLastLevel ? 1 : 0) == 1;
+  SpawnLevel();
+}
+
+void LevelSystem::OnFrame() {
+  if (GetEngine().GetInput().KeyWentDown("right")) SpawnLevel();
+}
+
+void LevelSystem::OnQuitting() {
+  engine::Preferences& prefs = GetEngine().StoredPreferences();
+  prefs.SetInt(kRandomKey, randomizeLevelsAfterLastLevel ? 1 : 0);
+  prefs.SetInt(kLevelKey, currentLevelIndex);
+}
+
+void LevelSystem::NextLevel() {
+  ++currentLevelIndex;
+  GetEngine().StoredPreferences().SetInt(kLevelKey, currentLevelIndex);
+}
+
+// With a single template there is nothing else to draw, so it may repeat; the draw never loops.
+int32_t LevelSystem::DrawRandomLevel() const {
+  const auto count = static_cast<int32_t>(levelPrefabs.size());
+  int32_t index = engine::SharedRandom().Range(0, count);
+  while (count > 1 && index == lastLevelIndex) index = engine::SharedRandom().Range(0, count);
+  return index;
+}
+
+void LevelSystem::SpawnLevel() {
+  const auto count = static_cast<int32_t>(levelPrefabs.size());
+  if (count == 0) {
+    engine::LogError(Object().Path() + ": LevelSystem has no level templates");
+    return;
+  }
+  if (randomizeLevelsAfterLastLevel) {
+    currentLevelIndex = lastLevelIndex = DrawRandomLevel();
+  } else if (currentLevelIndex >= count || currentLevelIndex < 0) {
+    // Past the last level sequential play starts over. A negative index can only come from a
+    // damaged store; it starts over too rather than reading outside the list.
+    if (currentLevelIndex < 0)
+      engine::LogWarning(Object().Path() + ": stored level index " + std::to_string(currentLevelIndex) +
+                         " is negative; starting at level 1");
+    currentLevelIndex = 0;
+    GetEngine().StoredPreferences().SetInt(kRandomKey, 0);
+  }
+  if (engine::SceneObject* old = currentLevelObject_.Get()) old->Remove();
+  currentLevelObject_ = engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)], *instantiateInParent);
+  currentLeveltext->SetText("Level " + std::to_string(currentLevelIndex + 1));
+}
+
+}  // namespace Zelvorn

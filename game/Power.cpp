@@ -1,0 +1,26 @@
+#include "game/Power.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/data/SceneBuilder.h"
+
+namespace Zelvorn {
+
+void Power::Subscribe(const void* owner, std::function<int32_t(int32_t)> call) {
+  onPowerPickedUp.push_back(Callback{owner, std::move(call)});
+}
+
+void Power::Unsubscribe(const void* owner) {
+  std::erase_if(onPowerPickedUp, [owner](const Callback& c) { return c.owner == owner; });
+}
+
+void Power::TriggerPower() {
+  // A copy: a callback may subscribe or unsubscribe while the list is being called.
+  const std::vector<Callback> callbacks = onPowerPickedUp;
+  for (const Callback& c : callbacks) c.call(powerIndex);
+  if (collectEfect) engine::Instantiate(collectEfect, GetTransform().Position(), engine::IdentityRotation());
+  Object().Remove();
+}
+
+}  // namespace Zelvorn

@@ -1,0 +1,32 @@
+#include "presentation/CameraShake.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Random.h"
+#include "game/GameTrace.h"
+
+namespace Zelvorn {
+
+void CameraShake::OnCreated() { instance_ = this; }
+
+void CameraShake::Shake(float duration, float intensity) {
+  TraceGameEvent(*this, "camera_shake", {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
+  StartRoutine(ShakeRoutine(duration, intensity));
+}
+
+engine::Routine CameraShake::ShakeRoutine(float duration, float intensity) {
+  engine::Transform& t = GetTransform();
+  const engine::Vec3 anchor = t.Position();
+  float elapsed = 0.0f;
+  while (elapsed < duration) {
+    engine::Random& random = engine::SharedRandom();
+    const float x = random.Range(-intensity, intensity);
+    const float y = random.Range(-intensity, intensity);
+    const float z = random.Range(-intensity, intensity);
+    t.SetPosition(anchor + engine::Vec3(x, y, z));
+    elapsed += GetEngine().GetTime().Delta();
+    co_await engine::NextFrame();
+  }
+  t.SetPosition(anchor);
+}
+
+}  // namespace Zelvorn

@@ -1,0 +1,26 @@
+#pragma once
+// Jitters its own object for a short time. Shakes may overlap; each puts the object back where
+// it found it, and the one that ends last decides where the object stays.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace Zelvorn {
+
+class CameraShake : public engine::Component {
+ public:
+  // The shake of the current level scene: set on creation, never cleared.
+  static CameraShake* Instance() { return instance_.Get(); }
+
+  // Starts a shake of `duration` seconds (scaled) with offsets up to `intensity` world units on
+  // each axis; the first displacement happens inside this call.
+  void Shake(float duration, float intensity);
+
+  void OnCreated() override;
+
+ private:
+  engine::Routine ShakeRoutine(float duration, float intensity);
+
+  static inline engine::Ref<CameraShake> instance_;
+};
+
+}  // namespace Zelvorn

@@ -1,0 +1,38 @@
+#include "presentation/PresentationTypes.h"
+
+#include "engine/anim/AnimationController.h"
+#include "engine/data/Registry.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/ui/TextLabel.h"
+#include "presentation/CameraFollow.h"
+#include "presentation/CameraMargins.h"
+#include "presentation/CameraShake.h"
+#include "presentation/DestroyAfter.h"
+#include "presentation/EncouragingText.h"
+
+namespace Zelvorn {
+
+void RegisterPresentationTypes() {
+  auto& registry = engine::TypeRegistry();
+  registry.AddRecord<TextState>("TextState")
+      .Field("texts", &TextState::texts)
+      .Field("color", &TextState::color)
+      .Field("min", &TextState::min);
+  registry.AddComponent<CameraFollow>("CameraFollow")
+      .Field("target", &CameraFollow::target)
+      .Field("initialOffset", &CameraFollow::initialOffset)
+      .Field("smoothTime", &CameraFollow::smoothTime)
+      .Field("paddingOffset", &CameraFollow::paddingOffset);
+  registry.AddComponent<CameraMargins>("CameraMargins");
+  registry.AddComponent<CameraShake>("CameraShake");
+  registry.AddComponent<EncouragingText>("EncouragingText")
+      .Field("states", &EncouragingText::states)
+      .Field("anim", &EncouragingText::anim)
+      .Field("label", &EncouragingText::label)
+      .Field("simpleTextTimeDuration", &EncouragingText::simpleTextTimeDuration)
+      .Field("superItemsTimeDuration", &EncouragingText::superItemsTimeDuration)
+      .Operation("ShowText", &EncouragingText::ShowText);
+  registry.AddComponent<DestroyAfter>("DestroyAfter").Field("destroyTime", &DestroyAfter::destroyTime);
+}
+
+}  // namespace Zelvorn

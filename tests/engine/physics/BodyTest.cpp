@@ -1,0 +1,147 @@
+// Bodies: falling, landing, the loss explosion, detaching from a parent, and running the same
+// scene twice.
+#include <cstring>
+
+#include "tests/engine/physics/PhysicsScene.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Vec3;
+
+class BodyTest : public PhysicsScene {};
+
+TEST_F(BodyTest, AddingABodyMakesAFixedColliderFall) {
+  engine::SceneObject& floor = Cube("Floor", {0, 0, 0});
+  floor.GetComponent<engine::BoxCollider>()->SetSize({10, 1, 10});
+  engine::SceneObject& cube = Cube("Cube", {0, 5, 0});
+  Steps(20);
+  EXPECT_EQ(cube.GetTransform().Position(), Vec3(0, 5, 0));
+
+  cube.AddComponent<engine::Body>();
+  Steps(150);  // 3 s: fallen, landed and settled on the floor
+  EXPECT_NEAR(cube.GetTransform().Position().y, 1.0f, 0.02f);
+  EXPECT_EQ(floor.GetTransform().Position(), Vec3(0, 0, 0));
+}
+
+TEST_F(BodyTest, KinematicBodyStaysWhereCodePutsIt) {
+  engine::SceneObject& cube = Cube("Cube", {0, 5, 0});
+  cube.AddComponent<engine::Body>().SetIsKinematic(true);
+  Steps(10);
+  EXPECT_EQ(cube.GetTransform().Position(), Vec3(0, 5, 0));
+  cube.GetTransform().SetPosition({3, 2, 1});
+  Steps(10);
+  EXPECT_EQ(cube.GetTransform().Position(), Vec3(3, 2, 1));
+  EXPECT_EQ(cube.GetComponent<engine::Body>()->Velocity(), Vec3(0.0f));
+}
+
+TEST_F(BodyTest, ExplosionPushesNearerBodiesHarderAndMissesThoseBeyondItsRadius) {
+  // As at a loss: the cubes are fixed children of the spawner until each gets a body, is pushed
+  // away from (0, 0, -1) and leaves its parent.
+  constexpr float kForce = 500.0f, kRadius = 10.0f;
+  const Vec3 centre(0, 0, -1);
+  struct Case {
+    const char* name;
+    Vec3 position;
+    float mass;
+    float expectedSpeed;  // force · (1 − d / r) · fixed step / mass
+  };
+  const Case cases[] = {
+      {"Near", {3, 0, -1}, 1.0f, kForce * 0.7f * engine::PhysicsWorld::kFixedStep},
+      {"Middle", {-6, 0, -1}, 1.0f, kForce * 0.4f * engine::PhysicsWorld::kFixedStep},
+      {"Heavy", {0, 6, -1}, 2.0f, kForce * 0.4f * engine::PhysicsWorld::kFixedStep / 2.0f},
+      {"Far", {0, 0, 8}, 1.0f, kForce * 0.1f * engine::PhysicsWorld::kFixedStep},
+      {"Outside", {0, 0, -12}, 1.0f, 0.0f},
+  };
+  engine::SceneObject& spawner = engine.CreateObject("Spawner");
+  for (const Case& c : cases) Cube(c.name, c.position).GetTransform().SetParent(&spawner.GetTransform());
+  Steps(1);
+
+  std::vector<Vec3> pushed;
+  for (const Case& c : cases) {
+    engine::SceneObject& cube = *spawner.FindChild(c.name);
+    auto& body = cube.AddComponent<engine::Body>();
+    body.SetMass(c.mass);
+    body.AddExplosionForce(kForce, centre, kRadius);
+    cube.GetTransform().SetParent(nullptr);
+    pushed.push_back(body.Velocity());
+    EXPECT_NEAR(glm::length(pushed.back()), c.expectedSpeed, 1e-4f) << c.name;
+    if (c.expectedSpeed > 0) {
+      EXPECT_NEAR(glm::length(glm::normalize(pushed.back()) - glm::normalize(c.position - centre)), 0.0f, 1e-5f)
+          << c.name;
+    }
+  }
+  EXPECT_EQ(pushed.back(), Vec3(0.0f));
+
+  Steps(25);  // half a second of flight
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Vec3 velocity = engine.Find(std::string("/") + cases[i].name)->GetComponent<engine::Body>()->Velocity();
+    EXPECT_LT(velocity.y, pushed[i].y - 4.0f) << cases[i].name << " falls";
+    EXPECT_NEAR(velocity.x, pushed[i].x, 1e-5f) << cases[i].name;
+    EXPECT_NEAR(velocity.z, pushed[i].z, 1e-5f) << cases[i].name;
+  }
+}
+
+TEST_F(BodyTest, DetachedObjectKeepsItsPlaceAndSpeed) {
+  engine::SceneObject& parent = engine.CreateObject("Parent");
+  parent.GetTransform().SetPosition({10, 0, 0});
+  parent.GetTransform().SetLocalScale({2, 2, 2});
+  engine::SceneObject& child = engine.CreateObject("Child", &parent.GetTransform());
+  child.GetTransform().SetLocalPosition({1, 0, 0});
+  child.AddComponent<engine::BoxCollider>();
+  auto& body = child.AddComponent<engine::Body>();
+  body.SetUseGravity(false);
+  body.AddExplosionForce(100.0f, {12, 0, -1}, 5.0f);
+  const Vec3 speed = body.Velocity();
+  ASSERT_GT(glm::length(speed), 0.0f);
+
+  child.GetTransform().SetParent(nullptr);
+  EXPECT_NEAR(glm::length(child.GetTransform().Position() - Vec3(12, 0, 0)), 0.0f, 1e-5f);
+  Steps(1);
+  EXPECT_NEAR(glm::length(body.Velocity() - speed), 0.0f, 1e-5f);
+  EXPECT_NEAR(
+      glm::length(child.GetTransform().Position() - (Vec3(12, 0, 0) + speed * engine::PhysicsWorld::kFixedStep)), 0.0f,
+      1e-5f);
+}
+
+// A pile of cubes dropped onto a floor and blown apart; the poses of every cube after two
+// seconds, as raw floats.
+std::vector<float> RunPile() {
+  engine::RegisterPhysicsTypes();
+  engine::Engine engine;
+  auto& floor = engine.CreateObject("Floor").AddComponent<engine::BoxCollider>();
+  floor.SetSize({20, 1, 20});
+  std::vector<engine::Body*> bodies;
+  for (int i = 0; i < 12; ++i) {
+    engine::SceneObject& cube = engine.CreateObject("Cube " + std::to_string(i));
+    cube.GetTransform().SetPositionAndRotation({0.3f * float(i % 3), 1.0f + 1.1f * float(i), 0.2f * float(i % 2)},
+                                               engine::RotationFromEulerDegrees({0, 7.0f * float(i), 0}));
+    cube.AddComponent<engine::BoxCollider>();
+    bodies.push_back(&cube.AddComponent<engine::Body>());
+  }
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame == 60)
+      for (engine::Body* body : bodies) body->AddExplosionForce(800.0f, {0, 0, -1}, 15.0f);
+    engine.Frame(1.0f / 60.0f);
+  }
+  std::vector<float> poses;
+  for (engine::Body* body : bodies) {
+    const engine::Transform& transform = body->GetTransform();
+    const Vec3 position = transform.Position();
+    const engine::Quat rotation = transform.Rotation();
+    poses.insert(poses.end(), {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z});
+  }
+  engine.Quit();
+  return poses;
+}
+
+TEST(BodyDeterminism, SameSceneTwiceGivesTheSameBytes) {
+  const std::vector<float> first = RunPile();
+  const std::vector<float> second = RunPile();
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+  EXPECT_GT(first[1], 0.0f) << "the cubes rest on the floor, not below it";
+}
+
+}  // namespace
+}  // namespace physics_test

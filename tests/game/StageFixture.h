@@ -1,0 +1,32 @@
+#pragma once
+// A level of tests/scenarios/stage.json loaded into an engine in this process, for tests that
+// drive the game's components directly.
+#include <gtest/gtest.h>
+
+#include "app/RegisterTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Preferences.h"
+#include "game/GameController.h"
+#include "tests/scenarios/Scenario.h"
+
+class StageFixture : public ::testing::Test {
+ protected:
+  void Load(scenario::Level level) {
+    zelvorn_app::RegisterAllTypes();
+    engine.StoredPreferences().SetInt("Levels_Levels_System", level);
+    ASSERT_TRUE(engine.LoadSceneNow(std::string(ZELVORN_SOURCE_DIR) + "/tests/scenarios/stage.json"));
+    controller = Zelvorn::GameController::Instance();
+    ASSERT_NE(controller, nullptr);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(1.0f / 60.0f);
+  }
+  engine::SceneObject& Find(const std::string& path) {
+    engine::SceneObject* object = engine.Find(path);
+    if (!object) ADD_FAILURE() << "no " << path;
+    return *object;
+  }
+
+  engine::Engine engine;
+  Zelvorn::GameController* controller = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "tests/scenarios/Scenario.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/storage/Preferences.h"
+#include "tests/app/RunZelvorn.h"
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+
+std::vector<nlohmann::json> Run::Events(const std::string& kind, const std::string& object) const {
+  std::vector<nlohmann::json> out;
+  for (const auto& e : events)
+    if (e["event"] == kind && (object.empty() || e.value("object", "") == object)) out.push_back(e);
+  return out;
+}
+
+int Run::First(const std::string& kind, const std::string& object) const {
+  for (size_t i = 0; i < events.size(); ++i)
+    if (events[i]["event"] == kind && (object.empty() || events[i].value("object", "") == object))
+      return static_cast<int>(i);
+  return -1;
+}
+
+nlohmann::json Run::Object(const std::string& path) const {
+  for (const auto& o : dump["objects"])
+    if (o["path"] == path) return o;
+  return nullptr;
+}
+
+Run Play(Level level, const std::string& script, double seconds, uint64_t seed) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path dir = fs::temp_directory_path() /
+                       ("zelvorn-scenario-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  engine::Preferences::Open(dir / "data" / "prefs.sqlite3").SetInt("Levels_Levels_System", level);
+  std::ofstream(dir / "inputs.txt") << script;
+
+  Run run;
+  const fs::path stage = fs::path(ZELVORN_SOURCE_DIR) / "tests/scenarios/stage.json";
+  std::ostringstream args;
+  args << "run --scene " << stage << " --seed " << seed << " --seconds " << seconds << " --script " << (dir / "inputs.txt")
+       << " --data-dir " << (dir / "data") << " --trace " << (dir / "trace.jsonl") << " --dump " << (dir / "dump.json");
+  run.exitCode = app_test::RunZelvorn(args.str(), dir / "output.txt");
+  run.output = app_test::ReadFile(dir / "output.txt");
+  std::istringstream lines(app_test::ReadFile(dir / "trace.jsonl"));
+  for (std::string line; std::getline(lines, line);) run.events.push_back(nlohmann::json::parse(line));
+  const std::string dump = app_test::ReadFile(dir / "dump.json");
+  if (!dump.empty()) run.dump = nlohmann::json::parse(dump);
+  fs::remove_all(dir);
+  return run;
+}
+
+}  // namespace scenario

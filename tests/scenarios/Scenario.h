@@ -1,0 +1,43 @@
+#pragma once
+// Runs one level of tests/scenarios/stage.json through the real `zelvorn run` and reads back its
+// trace and final dump. The stage lists the scenario levels; the level to play is chosen the way
+// the game chooses it, through the stored level index.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace scenario {
+
+// Level indices of the stage, in the order of its level list.
+enum Level {
+  kKillZone = 0,
+  kBoxedIn,
+  kCountdown,
+  kBlockBudget,
+  kWinZone,
+  kLoseThenWin,
+  kEmptySpawner,
+  kFixedPreview,
+  kOffGrid,
+};
+
+struct Run {
+  int exitCode = -1;
+  std::string output;                    // what the runner printed
+  std::vector<nlohmann::json> events;    // the trace, one object a line
+  nlohmann::json dump;                   // the final state
+
+  // Events of `kind`, optionally only those whose "object" is `object`.
+  std::vector<nlohmann::json> Events(const std::string& kind, const std::string& object = "") const;
+  // Index in `events` of the first event of `kind` (and object), or -1.
+  int First(const std::string& kind, const std::string& object = "") const;
+  // The dumped object at `path`, or null.
+  nlohmann::json Object(const std::string& path) const;
+};
+
+// Plays `level` for `seconds` with the given input script (the runner's script format).
+Run Play(Level level, const std::string& script, double seconds, uint64_t seed = 1);
+
+}  // namespace scenario
