@@ -51,7 +51,7 @@ BulletWorld::BulletWorld(btVector3 gravity)
                                                        configuration_.get())) {
   world_->setGravity(gravity);
   // Fixed objects are moved by hand (Add, and updateSingleAabb by the world), so the per-step
-  // AABB pass only needs the awake bodies.
+  // AABB pass only needs the moving bodies.
   world_->setForceUpdateAllAabbs(false);
   dispatcher_->setNearCallback(SkipTriggerPairs);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
