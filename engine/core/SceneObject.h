@@ -28,7 +28,9 @@ class SceneObject {
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }  // "" when untagged
   void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // Exact comparison. An empty tag names no tag, so it matches nothing, not even untagged
+  // objects: a tag field left empty in scene data must not make every untagged object match.
+  bool CompareTag(std::string_view tag) const { return !tag.empty() && tag_ == tag; }
   int Layer() const { return layer_; }  // 0..31
   void SetLayer(int layer);
 

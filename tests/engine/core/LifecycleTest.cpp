@@ -112,6 +112,16 @@ TEST_F(Lifecycle, ReparentingKeepsWorldPlacement) {
   EXPECT_EQ(child.Parent(), nullptr);
 }
 
+TEST_F(Lifecycle, TagsCompareExactlyAndAnEmptyTagMatchesNothing) {
+  SceneObject& tagged = engine.CreateObject("Zone");
+  tagged.SetTag("KillZone");
+  SceneObject& untagged = engine.CreateObject("Plain");
+  EXPECT_TRUE(tagged.CompareTag("KillZone"));
+  EXPECT_FALSE(tagged.CompareTag("killzone"));
+  EXPECT_FALSE(untagged.CompareTag(""));
+  EXPECT_FALSE(tagged.CompareTag(""));
+}
+
 TEST_F(Lifecycle, TransformAxesFollowRotation) {
   SceneObject& object = engine.CreateObject("A");
   object.GetTransform().SetRotation(engine::RotationFromEulerDegrees({0, 0, 90}));
