@@ -66,6 +66,16 @@ TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
   EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos) << ReadFile(dir / "out");
 }
 
+TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
+  auto settings = nlohmann::json::parse(ReadFile(fs::path(ZELVORN_SOURCE_DIR) / "config/settings.json"));
+  settings["ads"]["bannerUnitId"] = "0123456789ABCDEF";  // upper case is not the identifiers' form
+  const fs::path file = Write("settings.json", settings.dump());
+  EXPECT_EQ(RunZelvorn("run --frames 1 --settings " + file.string() + " --data-dir " + dir.string(), dir / "out"), 2);
+  const std::string out = ReadFile(dir / "out");
+  EXPECT_NE(out.find("ads.bannerUnitId"), std::string::npos) << out;
+  EXPECT_EQ(out.find(settings["analytics"]["apiKey"].get<std::string>()), std::string::npos) << "the key stays secret";
+}
+
 TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
   ASSERT_EQ(RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"), 0);
   const auto dump = nlohmann::json::parse(ReadFile(dir / "dump.json"));
