@@ -12,7 +12,10 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), na
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+  transform_.MarkChanged();
+}
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

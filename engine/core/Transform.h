@@ -51,6 +51,9 @@ class Transform {
   // Change stamps for systems that mirror transforms (physics): a stamp of the world clock
   // that moves whenever this transform or one of its ancestors is set.
   uint64_t LastChange() const;
+  // Moves this transform's stamp without moving it, for changes that mirrors must notice all the
+  // same (a layer change).
+  void MarkChanged() { Touch(); }
   static uint64_t ChangeClock() { return changeClock_; }
 
  private:

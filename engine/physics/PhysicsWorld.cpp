@@ -136,6 +136,7 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::CarryMovedObjects() {
+  if (Transform::ChangeClock() == carriedClock_) return;  // nothing moved (layer changes move the clock too)
   for (auto& [serial, slot] : colliders_) {
     const Transform& transform = slot->object.GetTransform();
     const uint64_t stamp = transform.LastChange();

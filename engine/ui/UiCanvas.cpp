@@ -17,4 +17,8 @@ float UiCanvas::Scale() const {
 
 void UiCanvas::OnCreated() { GetEngine().System<UiSystem>(); }
 
+void UiCanvas::OnEnabled() { GetEngine().System<UiSystem>().AddCanvas(*this); }
+
+void UiCanvas::OnDisabled() { GetEngine().System<UiSystem>().RemoveCanvas(*this); }
+
 }  // namespace engine

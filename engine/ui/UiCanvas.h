@@ -22,8 +22,11 @@ class UiCanvas : public Component {
   // Screen px per reference px.
   float Scale() const;
 
-  // Makes sure the UI system is there to take taps and clicks.
+  // Makes sure the UI system is there to take taps and clicks, and tells it of this canvas while
+  // it is enabled.
   void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   std::optional<Vec2> screenSize_;

@@ -35,17 +35,22 @@ void UiSystem::InputPhase(const FrameInput& input) {
   for (const std::string& path : input.clicks) ClickPath(path);
 }
 
+void UiSystem::AddCanvas(UiCanvas& canvas) { canvases_.emplace_back(canvas); }
+
+void UiSystem::RemoveCanvas(UiCanvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<UiCanvas>& c) { return !c || c.Get() == &canvas; });
+}
+
 void UiSystem::ApplyLayout() {
   if (!screenSize_) return;
-  engine_.ForEachComponent([this](Component& c) {
-    if (auto* canvas = dynamic_cast<UiCanvas*>(&c)) canvas->Layout(*screenSize_);
-  });
+  for (const Ref<UiCanvas>& canvas : canvases_)
+    if (canvas) canvas->Layout(*screenSize_);
 }
 
 void UiSystem::Tap(Vec2 point) {
   ApplyLayout();
   SceneObject* top = nullptr;  // later visits draw over earlier ones
-  WalkUi(engine_, [&](const UiVisit& visit) {
+  WalkUi(engine_, canvases_, [&](const UiVisit& visit) {
     if (visit.group.blocksTouches && CatchesTouches(visit.object) &&
         visit.placement.Contains(point * visit.canvas.ScreenSize()))
       top = &visit.object;
@@ -79,7 +84,7 @@ void UiSystem::Land(UiControl& control) {
 std::vector<UiDrawItem> UiSystem::DrawList() {
   ApplyLayout();
   std::vector<UiDrawItem> items;
-  WalkUi(engine_, [&](const UiVisit& visit) {
+  WalkUi(engine_, canvases_, [&](const UiVisit& visit) {
     const auto item = [&](UiDrawKind kind) -> UiDrawItem& {
       UiDrawItem& drawn = items.emplace_back();
       drawn.kind = kind;

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
 
 class Engine;
+class UiCanvas;
 class UiControl;
 
 class UiSystem : public EngineSystem {
@@ -36,12 +38,18 @@ class UiSystem : public EngineSystem {
   // A snapshot of every active element's drawn parts, back to front.
   std::vector<UiDrawItem> DrawList();
 
+  // Enabled canvases announce themselves, so taps and drawing visit only the trees that hold UI
+  // and never the rest of the scene (a level of ten thousand cubes).
+  void AddCanvas(UiCanvas& canvas);
+  void RemoveCanvas(UiCanvas& canvas);
+
  private:
   void ApplyLayout();
   void Land(UiControl& control);
 
   Engine& engine_;
   std::optional<Vec2> screenSize_;  // screen px; none: each canvas keeps its own
+  std::vector<Ref<UiCanvas>> canvases_;  // enabled ones, in the order they were enabled
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/UiTreeWalk.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
@@ -39,8 +41,16 @@ void FindCanvases(SceneObject& object, const GroupState& above, const Visitor& v
 
 }  // namespace
 
-void WalkUi(const Engine& engine, const Visitor& visit) {
-  for (const auto& root : engine.Roots()) FindCanvases(*root, GroupState{}, visit);
+void WalkUi(const Engine& engine, const std::vector<Ref<UiCanvas>>& canvases, const Visitor& visit) {
+  std::vector<const SceneObject*> uiRoots;
+  for (const Ref<UiCanvas>& canvas : canvases) {
+    if (!canvas) continue;
+    const SceneObject* root = &canvas->Object();
+    while (root->Parent()) root = root->Parent();
+    uiRoots.push_back(root);
+  }
+  for (const auto& root : engine.Roots())
+    if (std::find(uiRoots.begin(), uiRoots.end(), root.get()) != uiRoots.end()) FindCanvases(*root, GroupState{}, visit);
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // Walks the UI trees of the scene in draw order: tree order, an object before its children and
 // earlier siblings before later ones, so whatever is visited later draws on top.
 #include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 #include "engine/ui/DisplayGroup.h"
 #include "engine/ui/UiPlacement.h"
@@ -21,6 +24,8 @@ struct UiVisit {
 
 // Calls `visit` for every active object at or below an enabled canvas. The references in a visit
 // last for the call only, and `visit` must not add, remove or move objects.
-void WalkUi(const Engine& engine, const std::function<void(const UiVisit&)>& visit);
+// Only the scene's root objects that hold one of `canvases` are entered.
+void WalkUi(const Engine& engine, const std::vector<Ref<UiCanvas>>& canvases,
+            const std::function<void(const UiVisit&)>& visit);
 
 }  // namespace engine

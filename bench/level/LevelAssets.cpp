@@ -1,0 +1,112 @@
+#include "bench/level/LevelAssets.h"
+
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/level/LevelTemplate.h"
+
+namespace level_bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+constexpr const char* kScenePath = "scenes/level.json";
+constexpr const char* kCubeTemplatePath = "templates/cube.json";
+
+ordered_json ReadJson(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  try {
+    return ordered_json::parse(in);
+  } catch (const ordered_json::parse_error& e) {
+    throw std::runtime_error(file.string() + ": " + e.what());
+  }
+}
+
+// The level is written compact, since it grows with the cube count; the rest stays readable.
+void WriteJson(const fs::path& file, const ordered_json& document, bool compact = false) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << (compact ? document.dump() : document.dump(2)) << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void CopyFile(const fs::path& source, const fs::path& target, const std::string& assetPath) {
+  fs::create_directories((target / assetPath).parent_path());
+  std::error_code error;
+  fs::copy(source / assetPath, target / assetPath, fs::copy_options::overwrite_existing | fs::copy_options::recursive,
+           error);
+  if (error) throw std::runtime_error("cannot copy " + (source / assetPath).string() + ": " + error.message());
+}
+
+// Every template file that `document` names in a field ({"template": "templates/x.json"}).
+void CollectTemplates(const ordered_json& document, std::vector<std::string>& found) {
+  if (document.is_object()) {
+    if (auto it = document.find("template"); it != document.end() && it->is_string())
+      found.push_back(it->get<std::string>());
+    for (const auto& member : document) CollectTemplates(member, found);
+  } else if (document.is_array()) {
+    for (const auto& element : document) CollectTemplates(element, found);
+  }
+}
+
+// Points every LevelSystem in `object` and below at the generated level alone; returns how many.
+int AimLevelSystems(ordered_json& object) {
+  int aimed = 0;
+  if (auto components = object.find("components"); components != object.end()) {
+    for (auto& component : *components) {
+      if (component.value("type", "") != "LevelSystem") continue;
+      ordered_json& fields = component["fields"];
+      fields["levelPrefabs"] = ordered_json::array({{{"template", kLevelTemplatePath}}});
+      fields["currentLevelIndex"] = 0;
+      fields["randomizeLevelsAfterLastLevel"] = false;
+      ++aimed;
+    }
+  }
+  if (auto children = object.find("children"); children != object.end())
+    for (auto& child : *children) aimed += AimLevelSystems(child);
+  return aimed;
+}
+
+// Copies the templates that `roots` name, and those that they name in turn, each once.
+void CopyReferencedTemplates(const fs::path& source, const fs::path& target, std::vector<std::string> pending) {
+  std::set<std::string> copied = {kLevelTemplatePath};
+  while (!pending.empty()) {
+    const std::string path = pending.back();
+    pending.pop_back();
+    if (!copied.insert(path).second) continue;
+    CopyFile(source, target, path);
+    CollectTemplates(ReadJson(source / path), pending);
+  }
+}
+
+}  // namespace
+
+void WriteLevelAssets(const fs::path& source, const fs::path& target, const LevelLayout& layout) {
+  fs::create_directories(target);
+  CopyFile(source, target, "schema");
+  CopyFile(source, target, "remote_config.json");
+  WriteJson(target / "build.json", {{"scenes", ordered_json::array({kScenePath})}});
+
+  ordered_json scene = ReadJson(source / kScenePath);
+  int aimed = 0;
+  for (auto& object : scene["objects"]) aimed += AimLevelSystems(object);
+  if (aimed == 0) throw std::runtime_error((source / kScenePath).string() + " has no LevelSystem to build the level");
+  WriteJson(target / kScenePath, scene);
+
+  const ordered_json cube = ReadJson(source / kCubeTemplatePath);
+  const ordered_json level = LevelTemplate(layout, cube.at("object"));
+  WriteJson(target / kLevelTemplatePath, level, true);
+
+  std::vector<std::string> referenced;
+  CollectTemplates(scene, referenced);
+  CollectTemplates(level, referenced);
+  CopyReferencedTemplates(source, target, std::move(referenced));
+}
+
+}  // namespace level_bench

@@ -1,0 +1,27 @@
+// The level's frames as a Google Benchmark, so that bench/run.sh times them beside the other
+// programs: one iteration is one frame, 600 of them after the level is built.
+#include <benchmark/benchmark.h>
+
+#include <exception>
+
+#include "bench/level/LevelRun.h"
+
+namespace {
+
+constexpr int64_t kFrames = 600;
+
+void LevelFrames(benchmark::State& state) {
+  try {
+    level_bench::LevelRun run({.cubes = static_cast<int32_t>(state.range(0)), .frames = kFrames});
+    for (auto _ : state) run.Frame();
+    state.counters["build_ms"] = run.BuildMilliseconds();
+    state.counters["cubes_end"] = run.PlacedCubes();
+    state.counters["hits_total"] = static_cast<double>(run.HitsTotal());
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(LevelFrames)->Arg(100)->Arg(1'000)->Arg(10'000)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);

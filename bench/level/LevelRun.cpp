@@ -1,0 +1,78 @@
+#include "bench/level/LevelRun.h"
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "bench/level/LevelAssets.h"
+#include "game/GameController.h"
+#include "game/MainCubeManager.h"
+
+namespace level_bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The taps of a run of `frames` frames, as an input script: one every kTapInterval of game time.
+fs::path WriteTapScript(const fs::path& file, int64_t frames) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (int64_t k = 1; k * kTapInterval < static_cast<double>(frames) * kFrameSeconds; ++k)
+    out << static_cast<double>(k) * kTapInterval << " tap 0.5 0.5\n";
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  return file;
+}
+
+}  // namespace
+
+LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), folder_("zelvorn-level-bench") {
+  const Clock::time_point assetsStart = Clock::now();
+  zelvorn_app::SessionOptions options;  // its scene is build index 0, the only one of the build list
+  options.assets = folder_.Path() / "assets";
+  options.dataDir = folder_.Path() / "data";  // fresh, so no stored level index picks another level
+  options.seed = settings.seed;
+  options.frameTime = kFrameSeconds;
+  options.script = WriteTapScript(folder_.Path() / "taps.txt", settings.frames);
+  WriteLevelAssets(fs::path(ZELVORN_SOURCE_DIR) / "assets", *options.assets, layout_);
+  assetsMilliseconds_ = MillisecondsSince(assetsStart);
+
+  const Clock::time_point buildStart = Clock::now();
+  std::string error;
+  session_ = zelvorn_app::GameSession::Start(options, error);
+  buildMilliseconds_ = MillisecondsSince(buildStart);
+  if (!session_) throw std::runtime_error(error);
+  if (PlacedCubes() != layout_.Cubes())
+    throw std::runtime_error("the level holds " + std::to_string(PlacedCubes()) + " cubes, not the layout's " +
+                             std::to_string(layout_.Cubes()));
+}
+
+LevelRun::~LevelRun() {
+  if (session_) session_->Finish();
+}
+
+void LevelRun::Frame() {
+  const int32_t cubesBefore = PlacedCubes();
+  session_->FeedScript();
+  tapsFed_ += static_cast<int64_t>(session_->GetEngine().PendingInput().taps.size());
+  session_->Frame(static_cast<float>(kFrameSeconds));
+  // A paste probes at once and the count is cleared 0.1 s later, so at the end of the frame of
+  // a paste it holds that paste's hits (the taps lie 0.5 s apart).
+  if (PlacedCubes() > cubesBefore)
+    if (const Zelvorn::MainCubeManager* mainCube = Zelvorn::MainCubeManager::Instance())
+      hitsTotal_ += mainCube->NeighbourHits();
+  const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
+  if (lostAtFrame_ == 0 && controller && controller->GameOverDone()) lostAtFrame_ = FramesRun();
+}
+
+int32_t LevelRun::PlacedCubes() const {
+  const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
+  return controller ? static_cast<int32_t>(controller->PlacedCubes().size()) : 0;
+}
+
+}  // namespace level_bench

@@ -1,0 +1,109 @@
+// level_bench: builds the benchmark level for N cubes and times 600 frames of play, or only
+// builds it (--build-only) so that the whole process can be timed from outside. Run with no
+// arguments, or with Google Benchmark's own --benchmark_* flags only, it runs the registered
+// benchmarks instead, as bench/run.sh does for every program.
+#include <benchmark/benchmark.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "bench/level/LevelRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  int32_t cubes = 0;
+  uint64_t seed = level_bench::kPlayThroughSeed;
+  int64_t frames = 600;
+  bool buildOnly = false;
+};
+
+bool OnlyBenchmarkFlags(int argc, char** argv) {
+  return std::all_of(argv + 1, argv + argc,
+                     [](const char* arg) { return std::string_view(arg).starts_with("--benchmark_"); });
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+constexpr const char* kCameraNote =
+    "the camera follows \"Main Cube/Camera Target\", the main cube's child, not the main cube itself: the main "
+    "cube writes its hit count into its follow target's z";
+
+void PrintSetupLine(const Options& options, const level_bench::LevelRun& run) {
+  const level_bench::LevelLayout& layout = run.Layout();
+  std::printf("# seed=%llu W=%d R=%d assets_ms=%.1f; %s\n", static_cast<unsigned long long>(options.seed),
+              layout.Width(), layout.Rows(), run.AssetsMilliseconds(), kCameraNote);
+}
+
+int RunFrames(const Options& options) {
+  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .frames = options.frames});
+  std::vector<double> frameMicroseconds;
+  frameMicroseconds.reserve(static_cast<size_t>(options.frames));
+  for (int64_t i = 0; i < options.frames; ++i) {
+    const Clock::time_point start = Clock::now();
+    run.Frame();
+    frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  double total = 0.0;
+  for (double us : frameMicroseconds) total += us;
+  std::printf("frames=%lld cubes_start=%d cubes_end=%d hits_total=%lld us_per_frame=%.2f\n",
+              static_cast<long long>(run.FramesRun()), run.Layout().Cubes(), run.PlacedCubes(),
+              static_cast<long long>(run.HitsTotal()), total / static_cast<double>(options.frames));
+  std::printf("build_ms=%.1f\n", run.BuildMilliseconds());
+  std::printf("# taps=%lld lost_at_frame=%lld first_frame_us=%.1f median_frame_us=%.1f max_frame_us=%.1f\n",
+              static_cast<long long>(run.TapsFed()), static_cast<long long>(run.LostAtFrame()),
+              frameMicroseconds.front(), Median(frameMicroseconds),
+              *std::max_element(frameMicroseconds.begin(), frameMicroseconds.end()));
+  PrintSetupLine(options, run);
+  run.Finish();
+  return 0;
+}
+
+int BuildOnly(const Options& options) {
+  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .frames = options.frames});
+  std::printf("build_ms=%.1f\n", run.BuildMilliseconds());
+  PrintSetupLine(options, run);
+  run.Finish();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (OnlyBenchmarkFlags(argc, argv)) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+  }
+  CLI::App app{
+      "The level benchmark: N cubes in a snake of rows, 600 frames at 1/60 s with a tap every 0.5 s. "
+      "Without arguments (or with --benchmark_* flags only) it runs as a Google Benchmark."};
+  Options options;
+  app.add_option("--cubes", options.cubes, "N, the level's initial cubes")
+      ->required()
+      ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
+  app.add_option("--seed", options.seed, "Seed of the engine's shared random generator")->capture_default_str();
+  app.add_option("--frames", options.frames, "Frames to time")
+      ->capture_default_str()
+      ->check(CLI::Range(int64_t{1}, std::numeric_limits<int64_t>::max()));
+  app.add_flag("--build-only", options.buildOnly, "Build the level and quit without frames");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return options.buildOnly ? BuildOnly(options) : RunFrames(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "level_bench: %s\n", e.what());
+    return 2;
+  }
+}
