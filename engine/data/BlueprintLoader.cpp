@@ -19,18 +19,21 @@ using nlohmann::json;
 
 constexpr const char* kUnreadable = "cannot read the file";
 
-std::string Escape(std::string_view token) {
+
+// Appends one token to a JSON pointer. Built with append: g++ 12 warns falsely (-Wrestrict)
+// about `pointer + "/" + token` in optimised builds.
+std::string Join(const std::string& pointer, std::string_view token) {
   std::string out;
+  out.reserve(pointer.size() + 1 + token.size());
+  out.append(pointer).append(1, '/');
   for (char c : token) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~') out.append("~0");
+    else if (c == '/') out.append("~1");
+    else out.push_back(c);
   }
   return out;
 }
-
-std::string Join(const std::string& pointer, std::string_view member) { return pointer + "/" + Escape(member); }
-std::string Join(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
+std::string Join(const std::string& pointer, size_t index) { return Join(pointer, std::to_string(index)); }
 
 Vec3 ReadVec3(const json& v, Vec3 fallback) {
   if (!v.is_array()) return fallback;
@@ -326,7 +329,9 @@ class Loader {
         return;
     }
     const std::string wanted = !ref.componentName.empty() ? ref.componentName : ref.shape->componentName;
-    Fail(Join(ref.pointer, "ref"), "\"" + (*ref.value)["ref"].get<std::string>() + "\" has no " + wanted);
+    std::string message = "\"";
+    message.append((*ref.value)["ref"].get<std::string>()).append("\" has no ").append(wanted);
+    Fail(Join(ref.pointer, "ref"), message);
   }
 
   Blueprint& bp_;
