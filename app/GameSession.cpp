@@ -73,6 +73,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   sdk::InstallStandIns(*deployment.settings);
   session->standInsInstalled_ = true;
 
+  if (options.prepareEngine) options.prepareEngine(engine);
   const std::string sceneFile = SceneFile(engine, options.scene);
   engine.GetTrace().Record(0, "run", {{"scene", options.scene}, {"seed", options.seed}, {"dt", options.frameTime}});
   if (sceneFile.empty() || !engine.LoadSceneNow(sceneFile)) {

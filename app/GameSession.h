@@ -4,6 +4,7 @@
 // hooks, final dump). Nothing of the game's behaviour lives here; it only sets the stage.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ struct SessionOptions {
   std::optional<std::filesystem::path> dump;
   std::optional<std::filesystem::path> assets;   // default: the source tree's assets/
   std::optional<std::filesystem::path> settings; // deployment settings; default the sample config/settings.json
+  // Runs on the new engine before the scene is built: the window installs its sound output here,
+  // so what the scene starts at once (its music) is heard.
+  std::function<void(engine::Engine&)> prepareEngine;
 };
 
 class GameSession {

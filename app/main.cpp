@@ -3,6 +3,10 @@
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
+#include "app/window/PlayOptions.h"
+#ifdef ZELVORN_HAS_WINDOW
+#include "app/window/PlayWindow.h"
+#endif
 
 namespace {
 
@@ -30,6 +34,30 @@ void AddRunLength(CLI::App& run, zelvorn_app::RunOptions& o) {
   run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(CLI::NonNegativeNumber);
 }
 
+void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
+  play.add_option("--width", o.width, "Window width in screen coordinates")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  play.add_option("--height", o.height, "Window height in screen coordinates")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  auto* frames = play.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+  play.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG here (needs --frames)")->needs(frames);
+  play.add_flag("--debug-lines", o.debugLines, "Draw the physics debug lines");
+  play.add_flag("--fixed-dt", o.fixedFrameTime,
+                "Use the fixed frame time (--dt) as the headless runner does; implied by --script and --screenshot");
+  play.add_flag("--report-frame-time", o.reportFrameTime, "Print the median work time per frame at the end");
+}
+
+#ifndef ZELVORN_HAS_WINDOW
+// Without the window built in, `play` still answers, and points at what does work.
+int NoWindowBuilt() {
+  std::cerr << "zelvorn play: this build has no window (configured with -DZELVORN_WINDOW=OFF); the headless "
+               "runner plays without one: zelvorn run --help\n";
+  return zelvorn_app::kExitNoWindow;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,14 +69,17 @@ int main(int argc, char** argv) {
   AddSessionOptions(*run, runOptions);
   AddRunLength(*run, runOptions);
 
-  zelvorn_app::RunOptions playFallback;
-  CLI::App* play = app.add_subcommand("play", "Play in a window");
-  AddSessionOptions(*play, playFallback);
-  AddRunLength(*play, playFallback);
+  zelvorn_app::PlayOptions playOptions;
+  CLI::App* play =
+      app.add_subcommand("play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game as keys");
+  AddSessionOptions(*play, playOptions);
+  AddWindowOptions(*play, playOptions);
 
   CLI11_PARSE(app, argc, argv);
   if (*run) return zelvorn_app::RunHeadless(runOptions);
-  std::cout << "The desktop window is not built yet: running the headless runner on the default scene instead "
-               "(zelvorn run --help for its options).\n";
-  return zelvorn_app::RunHeadless(playFallback);
+#ifdef ZELVORN_HAS_WINDOW
+  return zelvorn_window::RunPlay(playOptions);
+#else
+  return NoWindowBuilt();
+#endif
 }

@@ -89,6 +89,7 @@ std::vector<UiDrawItem> UiSystem::DrawList() {
       UiDrawItem& drawn = items.emplace_back();
       drawn.kind = kind;
       drawn.object = visit.object.Path();
+      drawn.source = &visit.object;
       drawn.placement = visit.placement;
       drawn.opacity = visit.group.opacity;
       return drawn;

@@ -1,0 +1,86 @@
+#include "app/window/PlayWindow.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/window/AudioDevice.h"
+#include "app/window/FramePacer.h"
+#include "app/window/FrameRenderer.h"
+#include "app/window/Screenshot.h"
+#include "app/window/SdlAudioOutput.h"
+#include "app/window/SdlWindow.h"
+#include "app/window/WindowInput.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/data/AssetLibrary.h"
+
+namespace zelvorn_window {
+
+namespace {
+
+void Append(engine::FrameInput& to, engine::FrameInput&& from) {
+  to.keysDown.insert(to.keysDown.end(), from.keysDown.begin(), from.keysDown.end());
+  to.taps.insert(to.taps.end(), from.taps.begin(), from.taps.end());
+  if (from.focus) to.focus = from.focus;
+}
+
+}  // namespace
+
+int RunPlay(const zelvorn_app::PlayOptions& options) {
+  std::string error;
+  // Bounded runs (checks, screenshots) go as fast as they can; a player's session is capped.
+  const bool capped = !options.frames;
+  std::unique_ptr<SdlWindow> window =
+      SdlWindow::Open({.width = options.width, .height = options.height, .vsync = capped}, error);
+  if (!window) {
+    std::cerr << "zelvorn play: cannot open a window: " << error
+              << "; the headless runner plays without one: zelvorn run --help\n";
+    return zelvorn_app::kExitNoWindow;
+  }
+  // Opened before the session starts, so that its information line stays out of the trace.
+  std::shared_ptr<AudioDevice> audio = AudioDevice::Open();
+  zelvorn_app::SessionOptions sessionOptions = options;
+  sessionOptions.prepareEngine = [&audio](engine::Engine& engine) {
+    if (audio) engine.System<engine::AudioMixer>().SetOutput(std::make_unique<SdlAudioOutput>(engine, audio));
+  };
+  std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(sessionOptions, error);
+  if (!session) {
+    std::cerr << "error: " << error << '\n';
+    return 2;
+  }
+  engine::Engine& engine = session->GetEngine();
+  FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
+  FramePacer pacer(capped);
+  int exitCode = 0;
+
+  for (;;) {
+    const float measuredSeconds = pacer.BeginFrame();
+    WindowInput input;
+    for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
+    if (input.closeRequested) break;
+    if (!options.script) Append(engine.PendingInput(), std::move(input.game));
+    if (options.frames && session->FramesRun() >= *options.frames) break;
+    if (session->FeedScript()) break;
+
+    const float seconds = options.UsesFixedFrameTime() ? static_cast<float>(options.frameTime) : measuredSeconds;
+    session->Frame(seconds);
+    const engine::Vec2 size = window->DrawableSize();
+    renderer.Draw(engine, size, seconds);
+    if (options.screenshot && session->FramesRun() == *options.frames &&
+        !WriteScreenshot(*options.screenshot, size, error)) {
+      std::cerr << "error: " << error << '\n';
+      exitCode = 1;
+    }
+    window->Present();
+    pacer.EndFrame();
+  }
+
+  session->Finish();
+  if (options.reportFrameTime) {
+    if (const auto median = pacer.MedianWorkSeconds())
+      std::printf("frame time: median %.2f ms over %lld frames\n", *median * 1000.0,
+                  static_cast<long long>(session->FramesRun()));
+  }
+  return exitCode;
+}
+
+}  // namespace zelvorn_window

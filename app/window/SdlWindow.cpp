@@ -1,0 +1,81 @@
+#include "app/window/SdlWindow.h"
+
+#include <cstdlib>
+
+namespace zelvorn_window {
+
+namespace {
+
+// SDL falls back to its invisible offscreen driver when there is no display; a player would
+// get a window that nobody can see, so that case is refused unless a driver was chosen.
+bool NoDisplayAtAll() {
+  return !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+}
+
+engine::Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+// SDL's video and its OpenGL library start once and stay for the process's life: unloading
+// Mesa's EGL driver strands what it allocated, which the leak checker then reports, and keeping
+// them is what a process that opens a window again (the tests) wants anyway. "" when they run.
+const std::string& StartVideo() {
+  static const std::string failure = []() -> std::string {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("SDL cannot open a video device: ") + SDL_GetError();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) return std::string("SDL cannot load OpenGL: ") + SDL_GetError();
+    return "";
+  }();
+  return failure;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
+  if (NoDisplayAtAll()) {
+    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+  if (const std::string& failure = StartVideo(); !failure.empty()) {
+    error = failure;
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> window(new SdlWindow());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window->window_ = SDL_CreateWindow("Zelvorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                     settings.height, flags);
+  if (!window->window_) {
+    error = std::string("SDL cannot open an OpenGL window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->context_ = SDL_GL_CreateContext(window->window_);
+  if (!window->context_) {
+    error = std::string("SDL cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // a failure only means the frame cap sleeps instead
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+engine::Vec2 SdlWindow::Size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return ToVec2(w, h);
+}
+
+engine::Vec2 SdlWindow::DrawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return ToVec2(w, h);
+}
+
+}  // namespace zelvorn_window

@@ -1,0 +1,40 @@
+#pragma once
+// Draws the UI from UiSystem::DrawList(): rects in their colour or with their sprite, text labels
+// at their size and alignment, toggles' check marks; each with its display groups' opacity, its
+// rotation, and the look its animation flags give it (FlagEffects). Draws with Dear ImGui over
+// whatever is in the framebuffer. Needs a current context.
+#include <filesystem>
+
+#include "app/window/FlagEffects.h"
+#include "app/window/ImGuiLayer.h"
+#include "app/window/SpriteLibrary.h"
+#include "app/window/UiFonts.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+struct UiDrawItem;
+}  // namespace engine
+
+struct ImDrawList;
+
+namespace zelvorn_window {
+
+class UiRenderer {
+ public:
+  explicit UiRenderer(const std::filesystem::path& assetsFolder);
+
+  // Lays the canvases out on a screen of `screenSize` px and draws them, the flag effects
+  // `seconds` further on.
+  void Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds);
+
+ private:
+  void DrawItem(ImDrawList& drawList, const engine::UiDrawItem& item);
+
+  ImGuiLayer imgui_;  // first: the fonts and the sprites' textures need its context
+  UiFonts fonts_;
+  SpriteLibrary sprites_;
+  FlagEffects effects_;
+};
+
+}  // namespace zelvorn_window

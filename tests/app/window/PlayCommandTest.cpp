@@ -1,0 +1,108 @@
+// `zelvorn play` as a process: a scripted window session traces exactly like `zelvorn run`,
+// screenshots, and the one line it prints where no window can open.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/window/PlayOptions.h"
+#include "tests/app/RunZelvorn.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_test::ReadFile;
+
+// The offscreen video driver gives an OpenGL context without any display; the disk audio driver
+// a device that really plays (into a file), so the speakers' path is the one under test.
+constexpr const char* kOffscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ";
+
+class PlayCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zelvorn-play-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Exit code of `<environment> zelvorn <arguments>`; stdout and stderr go to `output`.
+  int Run(const std::string& environment, const std::string& arguments, const fs::path& output) {
+    const std::string command =
+        environment + std::string(ZELVORN_BINARY) + " " + arguments + " >" + output.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Runs `play` offscreen; skips the test when this machine cannot make an OpenGL context at all.
+  void Play(const std::string& audio, const std::string& arguments) {
+    const int code = Run(kOffscreen + audio + " ", "play " + arguments, dir / "play-out");
+    if (code == zelvorn_app::kExitNoWindow) GTEST_SKIP() << "no OpenGL context here: " << ReadFile(dir / "play-out");
+    ASSERT_EQ(code, 0) << ReadFile(dir / "play-out");
+  }
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(PlayCommand, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
+  // Level 1 with seed 1: three pastes along the floor, a win on the fourth, then the Next button.
+  const fs::path script =
+      Write("level.txt",
+            "0.8 tap\n1.5 tap\n2.2 focus lost\n2.3 focus gained\n2.9 key up\n"
+            "3.0 tap 0.3 0.6\n4.2 tap\n5.5 tap\n6.3 tap\n7.0 click /Canvas/Level Win Panel/Next Button\n"
+            "8.0 quit\n");
+  const std::string session = "--seed 1 --script " + script.string();
+  ASSERT_EQ(Run("",
+                "run " + session + " --seconds 30 --data-dir " + (dir / "run-data").string() + " --trace " +
+                    (dir / "run.jsonl").string(),
+                dir / "run-out"),
+            0)
+      << ReadFile(dir / "run-out");
+  // The script ends the session; a frame bound far past its quit only lifts the frame cap.
+  Play("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + (dir / "audio.raw").string() + " SDL_DISKAUDIODELAY=0",
+       session + " --frames 100000 --data-dir " + (dir / "play-data").string() + " --trace " +
+           (dir / "play.jsonl").string());
+  const std::string headless = ReadFile(dir / "run.jsonl");
+  EXPECT_NE(headless.find("\"event\":\"sound\""), std::string::npos) << "the script plays sounds";
+  EXPECT_EQ(ReadFile(dir / "play.jsonl"), headless);
+
+  // And the sounds reached the device: the file holds samples that are not all silence.
+  const std::string audio = ReadFile(dir / "audio.raw");
+  EXPECT_NE(audio.find_first_not_of('\0'), std::string::npos);
+}
+
+TEST_F(PlayCommand, AScreenshotIsTheFrameAfterTheGivenFramesAtTheWindowSize) {
+  Play("SDL_AUDIODRIVER=dummy", "--frames 3 --width 180 --height 320 --data-dir " + dir.string() + " --screenshot " +
+                                    (dir / "shot.png").string());
+  int width = 0, height = 0, channels = 0;
+  ASSERT_TRUE(stbi_info((dir / "shot.png").c_str(), &width, &height, &channels)) << ReadFile(dir / "play-out");
+  EXPECT_EQ(width, 180);
+  EXPECT_EQ(height, 320);
+  EXPECT_NE(ReadFile(dir / "play-out").find("info: no audio device"), std::string::npos) << "one line, then silence";
+}
+
+TEST_F(PlayCommand, WithoutAWindowItSaysSoInOneLineNamingTheHeadlessRunner) {
+  const struct {
+    const char* why;
+    const char* environment;
+  } cases[] = {
+      {"no display at all", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "},
+      {"a video driver without OpenGL", "env SDL_VIDEODRIVER=dummy "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(Run(c.environment, "play --frames 1 --data-dir " + dir.string(), dir / "out"),
+              zelvorn_app::kExitNoWindow);
+    const std::string output = ReadFile(dir / "out");
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("zelvorn run"), std::string::npos) << output;
+  }
+}
+
+}  // namespace
