@@ -240,12 +240,10 @@ void Engine::LoadScene(int buildIndex) {
     return;
   }
   pendingScene_ = path->string();
-  pendingSceneIndex_ = buildIndex;
 }
 
 void Engine::LoadSceneFile(const std::filesystem::path& assetRelativePath) {
   pendingScene_ = assetRelativePath.string();
-  pendingSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
 }
 
 void Engine::ReloadActiveScene() {

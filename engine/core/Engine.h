@@ -188,7 +188,6 @@ class Engine {
   std::vector<Ref<SceneObject>> removals_;
 
   std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
-  int pendingSceneIndex_ = -1;
   int activeSceneIndex_ = -1;
   std::string activeSceneName_;
   std::string activeSceneFile_;
