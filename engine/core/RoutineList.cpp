@@ -68,8 +68,9 @@ bool RoutineList::Step(Entry& entry) {
     }
     return false;
   }
-  const bool stopped = std::any_of(entries_.begin(), entries_.end(),
-                                   [&](const Entry& e) { return e.handle == entry.handle && e.stopped; });
+  const auto stop = std::find(stoppedWhileRunning_.begin(), stoppedWhileRunning_.end(), entry.handle);
+  const bool stopped = stop != stoppedWhileRunning_.end();
+  if (stopped) stoppedWhileRunning_.erase(stop);
   return !entry.handle.done() && !stopped;
 }
 
@@ -80,6 +81,8 @@ void RoutineList::StopAll(const Component& owner) {
     if (std::find(running_.begin(), running_.end(), e.handle) == running_.end()) {
       e.handle.destroy();
       e.handle = nullptr;
+    } else {
+      stoppedWhileRunning_.push_back(e.handle);  // destroyed once its step returns
     }
   }
   if (running_.empty()) Compact();
