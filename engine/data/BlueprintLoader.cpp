@@ -1,12 +1,14 @@
 #include "engine/data/BlueprintLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/data/DataError.h"
+#include "engine/data/JsonPointerPath.h"
 #include "engine/data/JsonSchema.h"
 #include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
@@ -19,21 +21,20 @@ using nlohmann::json;
 
 constexpr const char* kUnreadable = "cannot read the file";
 
+using Path = JsonPointerPath;
 
-// Appends one token to a JSON pointer. Built with append: g++ 12 warns falsely (-Wrestrict)
-// about `pointer + "/" + token` in optimised builds.
-std::string Join(const std::string& pointer, std::string_view token) {
-  std::string out;
-  out.reserve(pointer.size() + 1 + token.size());
-  out.append(pointer).append(1, '/');
-  for (char c : token) {
-    if (c == '~') out.append("~0");
-    else if (c == '/') out.append("~1");
-    else out.push_back(c);
-  }
-  return out;
+// The file's bytes, read at once into a buffer of its size; nothing when it cannot be opened.
+// What a failing read delivered is kept, for the parser to refuse.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
-std::string Join(const std::string& pointer, size_t index) { return Join(pointer, std::to_string(index)); }
 
 Vec3 ReadVec3(const json& v, Vec3 fallback) {
   if (!v.is_array()) return fallback;
@@ -58,20 +59,25 @@ class Loader {
     if (bp_.isScene) {
       bp_.name = doc.at("name").get<std::string>();
       const json& objects = doc.at("objects");
-      for (size_t i = 0; i < objects.size(); ++i) bp_.roots.push_back(ReadObject(objects[i], Join("/objects", i), -1));
+      const Path document;
+      const Path objectsPath(document, "objects");
+      for (size_t i = 0; i < objects.size(); ++i)
+        bp_.roots.push_back(ReadObject(objects[i], Path(objectsPath, i), -1));
     } else {
-      bp_.roots.push_back(ReadObject(doc.at("object"), "/object", -1));
+      const Path document;
+      bp_.roots.push_back(ReadObject(doc.at("object"), Path(document, "object"), -1));
       bp_.name = bp_.nodes.front().name;
     }
     for (const PendingRef& ref : pending_) Resolve(ref);
   }
 
  private:
+  [[noreturn]] void Fail(const Path& pointer, const std::string& message) const { Fail(pointer.ToString(), message); }
   [[noreturn]] void Fail(const std::string& pointer, const std::string& message) const {
     throw DataError(bp_.file.generic_string(), pointer, message);
   }
 
-  int ReadObject(const json& object, const std::string& pointer, int parent) {
+  int ReadObject(const json& object, const Path& pointer, int parent) {
     const int index = static_cast<int>(bp_.nodes.size());
     bp_.nodes.emplace_back();
     {
@@ -89,25 +95,30 @@ class Loader {
       }
     }
     if (node(index).survivesSceneLoads && (parent >= 0 || !bp_.isScene))
-      Fail(Join(pointer, "surviveSceneLoads"), "only root objects of a scene can survive scene loads");
-    if (auto components = object.find("components"); components != object.end())
+      Fail(Path(pointer, "surviveSceneLoads"), "only root objects of a scene can survive scene loads");
+    if (auto components = object.find("components"); components != object.end()) {
+      const Path componentsPath(pointer, "components");
       for (size_t i = 0; i < components->size(); ++i)
-        node(index).components.push_back(ReadComponent((*components)[i], Join(Join(pointer, "components"), i)));
-    if (auto children = object.find("children"); children != object.end())
-      for (size_t i = 0; i < children->size(); ++i) ReadObject((*children)[i], Join(Join(pointer, "children"), i), index);
+        node(index).components.push_back(ReadComponent((*components)[i], Path(componentsPath, i)));
+    }
+    if (auto children = object.find("children"); children != object.end()) {
+      const Path childrenPath(pointer, "children");
+      for (size_t i = 0; i < children->size(); ++i) ReadObject((*children)[i], Path(childrenPath, i), index);
+    }
     return index;
   }
 
   NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
 
-  ComponentBlueprint ReadComponent(const json& component, const std::string& pointer) {
+  ComponentBlueprint ReadComponent(const json& component, const Path& pointer) {
     const std::string typeName = component.at("type").get<std::string>();
     const TypeInfo* type = TypeRegistry().Find(typeName);
-    if (!type || type->isRecord) Fail(Join(pointer, "type"), "unknown component \"" + typeName + "\"");
+    if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + typeName + "\"");
     ComponentBlueprint out{type, {}};
     if (auto fields = component.find("fields"); fields != component.end()) {
+      const Path fieldsPath(pointer, "fields");
       for (auto it = fields->begin(); it != fields->end(); ++it) {
-        const std::string fieldPointer = Join(Join(pointer, "fields"), it.key());
+        const Path fieldPointer(fieldsPath, it.key());
         const FieldInfo* field = type->FindField(it.key());
         if (!field) Fail(fieldPointer, "unknown field \"" + it.key() + "\" of " + typeName);
         CheckValue(field->shape, *it, fieldPointer);
@@ -117,7 +128,7 @@ class Loader {
     return out;
   }
 
-  void CheckValue(const FieldShape& shape, const json& v, const std::string& pointer) {
+  void CheckValue(const FieldShape& shape, const json& v, const Path& pointer) {
     switch (shape.kind) {
       case FieldKind::Number:
         if (!v.is_number()) Fail(pointer, "expected a number");
@@ -157,7 +168,7 @@ class Loader {
         return;
       case FieldKind::Array:
         if (!v.is_array()) Fail(pointer, "expected an array");
-        for (size_t i = 0; i < v.size(); ++i) CheckValue(*shape.element, v[i], Join(pointer, i));
+        for (size_t i = 0; i < v.size(); ++i) CheckValue(*shape.element, v[i], Path(pointer, i));
         return;
       case FieldKind::Record:
         CheckRecord(*shape.record, v, pointer);
@@ -165,13 +176,13 @@ class Loader {
     }
   }
 
-  void CheckNumbers(const json& v, const std::string& pointer, size_t minCount, size_t maxCount, const char* message) {
+  void CheckNumbers(const json& v, const Path& pointer, size_t minCount, size_t maxCount, const char* message) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Fail(pointer, message);
     for (size_t i = 0; i < v.size(); ++i)
-      if (!v[i].is_number()) Fail(Join(pointer, i), "expected a number");
+      if (!v[i].is_number()) Fail(Path(pointer, i), "expected a number");
   }
 
-  void CheckEnum(const EnumInfo& info, const json& v, const std::string& pointer) {
+  void CheckEnum(const EnumInfo& info, const json& v, const Path& pointer) {
     std::string names;
     for (const auto& [name, value] : info.values) {
       if ((v.is_string() && v == name) || (v.is_number_integer() && v.get<int>() == value)) return;
@@ -180,25 +191,25 @@ class Loader {
     Fail(pointer, "expected one of " + names + " (" + info.name + ")");
   }
 
-  void CheckReference(const FieldShape& shape, const json& v, const std::string& pointer) {
+  void CheckReference(const FieldShape& shape, const json& v, const Path& pointer) {
     if (v.is_null()) return;
     if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string())
       Fail(pointer, "expected a reference {\"ref\": \"path\"} or null");
     for (auto it = v.begin(); it != v.end(); ++it)
-      if (it.key() != "ref" && it.key() != "component") Fail(Join(pointer, it.key()), "unknown member \"" + it.key() + "\"");
+      if (it.key() != "ref" && it.key() != "component") Fail(Path(pointer, it.key()), "unknown member \"" + it.key() + "\"");
     std::string component;
     if (auto c = v.find("component"); c != v.end()) {
-      if (!c->is_string()) Fail(Join(pointer, "component"), "expected a component type name");
+      if (!c->is_string()) Fail(Path(pointer, "component"), "expected a component type name");
       component = c->get<std::string>();
       const TypeInfo* type = TypeRegistry().Find(component);
-      if (!type || type->isRecord) Fail(Join(pointer, "component"), "unknown component \"" + component + "\"");
+      if (!type || type->isRecord) Fail(Path(pointer, "component"), "unknown component \"" + component + "\"");
       if (shape.kind == FieldKind::ComponentRef && !shape.accepts(type->Prototype()))
-        Fail(Join(pointer, "component"), component + " is not a " + shape.componentName);
+        Fail(Path(pointer, "component"), component + " is not a " + shape.componentName);
     }
-    pending_.push_back(PendingRef{&v, pointer, &shape, component});
+    pending_.push_back(PendingRef{&v, pointer.ToString(), &shape, component});
   }
 
-  void CheckTemplate(const json& v, const std::string& pointer) {
+  void CheckTemplate(const json& v, const Path& pointer) {
     if (v.is_null()) return;
     if (!v.is_object() || v.size() != 1 || !v.contains("template") || !v["template"].is_string())
       Fail(pointer, "expected a template {\"template\": \"file\"} or null");
@@ -210,50 +221,50 @@ class Loader {
       if (inner.Pointer().empty() && inner.Message() == kUnreadable)
         Fail(pointer, "cannot read the template file \"" + file + "\"");
       throw DataError(inner.File(), inner.Pointer(),
-                      inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer + ")");
+                      inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer.ToString() + ")");
     }
   }
 
-  void CheckHook(const json& v, const std::string& pointer) {
+  void CheckHook(const json& v, const Path& pointer) {
     if (!v.is_array()) Fail(pointer, "expected a list of bindings");
     for (size_t i = 0; i < v.size(); ++i) {
       const json& binding = v[i];
-      const std::string at = Join(pointer, i);
+      const Path at(pointer, i);
       if (!binding.is_object()) Fail(at, "expected a binding {\"target\", \"operation\", \"argument\"}");
       for (auto it = binding.begin(); it != binding.end(); ++it)
         if (it.key() != "target" && it.key() != "operation" && it.key() != "argument")
-          Fail(Join(at, it.key()), "unknown member \"" + it.key() + "\"");
+          Fail(Path(at, it.key()), "unknown member \"" + it.key() + "\"");
       if (!binding.contains("target")) Fail(at, "missing member \"target\"");
       if (!binding.contains("operation") || !binding["operation"].is_string()) Fail(at, "missing member \"operation\"");
       static const FieldShape anyObject = FieldShape::Of(FieldKind::ObjectRef);
       const json& target = binding["target"];
-      if (target.is_null()) Fail(Join(at, "target"), "a binding needs a target");
+      if (target.is_null()) Fail(Path(at, "target"), "a binding needs a target");
       const bool byType = target.is_object() && target.contains("first");
-      if (byType) CheckFirstOfType(target, Join(at, "target"));
-      else CheckReference(anyObject, target, Join(at, "target"));
+      if (byType) CheckFirstOfType(target, Path(at, "target"));
+      else CheckReference(anyObject, target, Path(at, "target"));
       const std::string operation = binding["operation"].get<std::string>();
       ArgumentKind expected = ArgumentKind::None;
       if (byType || target.contains("component")) {
         const TypeInfo* type = TypeRegistry().Find(target[byType ? "first" : "component"].get<std::string>());
         const OperationInfo* op = type->FindOperation(operation);
-        if (!op) Fail(Join(at, "operation"), "unknown operation \"" + operation + "\" of " + type->name);
+        if (!op) Fail(Path(at, "operation"), "unknown operation \"" + operation + "\" of " + type->name);
         expected = op->argument;
       } else if (!ObjectOperationArgument(operation, expected)) {
-        Fail(Join(at, "operation"), "unknown operation \"" + operation + "\" of a scene object");
+        Fail(Path(at, "operation"), "unknown operation \"" + operation + "\" of a scene object");
       }
-      CheckArgument(expected, binding.contains("argument") ? &binding["argument"] : nullptr, Join(at, "argument"), at);
+      CheckArgument(expected, binding.contains("argument") ? &binding["argument"] : nullptr, Path(at, "argument"), at);
     }
   }
 
   // {"first": "TypeName"}: the first active component of that type when the hook runs.
-  void CheckFirstOfType(const json& target, const std::string& pointer) {
+  void CheckFirstOfType(const json& target, const Path& pointer) {
     if (target.size() != 1 || !target["first"].is_string())
       Fail(pointer, "expected {\"first\": \"ComponentType\"} with nothing else");
     const TypeInfo* type = TypeRegistry().Find(target["first"].get<std::string>());
-    if (!type || type->isRecord) Fail(Join(pointer, "first"), "unknown component \"" + target["first"].get<std::string>() + "\"");
+    if (!type || type->isRecord) Fail(Path(pointer, "first"), "unknown component \"" + target["first"].get<std::string>() + "\"");
   }
 
-  void CheckArgument(ArgumentKind expected, const json* argument, const std::string& pointer, const std::string& bindingPointer) {
+  void CheckArgument(ArgumentKind expected, const json* argument, const Path& pointer, const Path& bindingPointer) {
     const bool ok = [&] {
       if (!argument) return expected == ArgumentKind::None;
       switch (expected) {
@@ -268,12 +279,12 @@ class Loader {
     if (!ok) Fail(argument ? pointer : bindingPointer, std::string("the operation takes ") + ArgumentKindName(expected));
   }
 
-  void CheckRecord(const TypeInfo& record, const json& v, const std::string& pointer) {
+  void CheckRecord(const TypeInfo& record, const json& v, const Path& pointer) {
     if (!v.is_object()) Fail(pointer, "expected a " + record.name + " record");
     for (auto it = v.begin(); it != v.end(); ++it) {
       const FieldInfo* field = record.FindField(it.key());
-      if (!field) Fail(Join(pointer, it.key()), "unknown field \"" + it.key() + "\" of " + record.name);
-      CheckValue(field->shape, *it, Join(pointer, it.key()));
+      if (!field) Fail(Path(pointer, it.key()), "unknown field \"" + it.key() + "\" of " + record.name);
+      CheckValue(field->shape, *it, Path(pointer, it.key()));
     }
   }
 
@@ -314,7 +325,7 @@ class Loader {
       if (target.node < 0) target.absolutePath = path;
     } else {
       target.node = FindNode(path);
-      if (target.node < 0) Fail(Join(ref.pointer, "ref"), "reference to nothing: \"" + path + "\"");
+      if (target.node < 0) Fail(std::string(ref.pointer).append("/ref"), "reference to nothing: \"" + path + "\"");
     }
     if (target.node >= 0) CheckComponentOnNode(ref, node(target.node));
     auto [it, inserted] = bp_.refs.emplace(ref.value, std::move(target));
@@ -331,7 +342,7 @@ class Loader {
     const std::string wanted = !ref.componentName.empty() ? ref.componentName : ref.shape->componentName;
     std::string message = "\"";
     message.append((*ref.value)["ref"].get<std::string>()).append("\" has no ").append(wanted);
-    Fail(Join(ref.pointer, "ref"), message);
+    Fail(std::string(ref.pointer).append("/ref"), message);
   }
 
   Blueprint& bp_;
@@ -354,13 +365,11 @@ std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::files
 
 std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot, const std::filesystem::path& file,
                                          const JsonSchema& schema, const TemplateLoader& loadTemplate) {
-  std::ifstream in(assetsRoot / file, std::ios::binary);
-  if (!in) throw DataError(file.generic_string(), "", kUnreadable);
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
+  if (!text) throw DataError(file.generic_string(), "", kUnreadable);
   json document;
   try {
-    document = json::parse(text.str());
+    document = json::parse(text->data(), text->data() + text->size());
   } catch (const json::parse_error& e) {
     throw DataError(file.generic_string(), "", std::string("not valid JSON: ") + e.what());
   }

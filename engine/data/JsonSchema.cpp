@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/JsonPointerPath.h"
+
 namespace engine {
 
 namespace {
@@ -344,21 +346,27 @@ class Checker {
 
   using Result = std::optional<SchemaViolation>;
 
-  Result Check(int index, const json& v, const std::string& pointer) {
+  Result Check(int index, const json& v, const JsonPointerPath& pointer) {
     const Node& node = nodes_[static_cast<size_t>(index)];
     if (node.rejectsEverything) return Violation(pointer, "not allowed here");
-    using Step = Result (Checker::*)(const Node&, const json&, const std::string&);
-    for (Step step : {&Checker::CheckRef, &Checker::CheckType, &Checker::CheckValue, &Checker::CheckBounds,
-                      &Checker::CheckString, &Checker::CheckArray, &Checker::CheckObject, &Checker::CheckAllOf,
-                      &Checker::CheckAnyOf, &Checker::CheckOneOf, &Checker::CheckNot}) {
-      if (Result violation = (this->*step)(node, v, pointer)) return violation;
-    }
+    // Called one by one rather than through a table, so that the steps a node lacks inline away.
+    if (Result violation = CheckRef(node, v, pointer)) return violation;
+    if (Result violation = CheckType(node, v, pointer)) return violation;
+    if (Result violation = CheckValue(node, v, pointer)) return violation;
+    if (Result violation = CheckBounds(node, v, pointer)) return violation;
+    if (Result violation = CheckString(node, v, pointer)) return violation;
+    if (Result violation = CheckArray(node, v, pointer)) return violation;
+    if (Result violation = CheckObject(node, v, pointer)) return violation;
+    if (Result violation = CheckAllOf(node, v, pointer)) return violation;
+    if (Result violation = CheckAnyOf(node, v, pointer)) return violation;
+    if (Result violation = CheckOneOf(node, v, pointer)) return violation;
+    if (Result violation = CheckNot(node, v, pointer)) return violation;
     return std::nullopt;
   }
 
  private:
-  static Result Violation(const std::string& pointer, std::string message) {
-    return SchemaViolation{pointer, std::move(message)};
+  static Result Violation(const JsonPointerPath& pointer, std::string message) {
+    return SchemaViolation{pointer.ToString(), std::move(message)};
   }
 
   // Records one passed check; returns "no violation" for the caller to pass on.
@@ -367,12 +375,12 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckRef(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckRef(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (!node.ref) return std::nullopt;
     return Check(*node.ref, v, pointer);
   }
 
-  Result CheckType(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckType(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (node.types == 0) return std::nullopt;
     std::vector<std::string> words;
     for (TypeBit bit : node.typesInOrder) {
@@ -383,7 +391,7 @@ class Checker {
     return Violation(pointer, "expected " + JoinWords(words, " or "));
   }
 
-  Result CheckValue(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckValue(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (node.constValue) {
       if (v != *node.constValue) return Violation(pointer, "must be " + node.constValue->dump());
       Passed();
@@ -398,7 +406,7 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckBounds(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckBounds(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (!v.is_number()) return std::nullopt;
     if (node.minimum) {
       if (NumberValue(v) < NumberValue(*node.minimum))
@@ -413,7 +421,7 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckString(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckString(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (!v.is_string()) return std::nullopt;
     const std::string& text = v.get_ref<const std::string&>();
     if (node.minLength) {
@@ -430,7 +438,7 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckArray(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckArray(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (!v.is_array()) return std::nullopt;
     if (node.minItems) {
       if (v.size() < *node.minItems) return Violation(pointer, "expected at least " + Plural(*node.minItems, "item"));
@@ -443,12 +451,12 @@ class Checker {
     for (size_t i = 0; i < v.size(); ++i) {
       const std::optional<int> schema = i < node.prefixItems.size() ? node.prefixItems[i] : node.items;
       if (!schema) continue;
-      if (Result violation = Check(*schema, v[i], Child(pointer, i))) return violation;
+      if (Result violation = Check(*schema, v[i], JsonPointerPath(pointer, i))) return violation;
     }
     return std::nullopt;
   }
 
-  Result CheckObject(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckObject(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (!v.is_object()) return std::nullopt;
     for (const auto& [name, member] : v.items()) {
       const auto known = node.properties.find(name);
@@ -457,7 +465,7 @@ class Checker {
       // A member the object does not list at all is the object's fault: point at the object.
       if (known == node.properties.end() && nodes_[static_cast<size_t>(*schema)].rejectsEverything)
         return Violation(pointer, "unknown member " + json(name).dump());
-      if (Result violation = Check(*schema, member, Child(pointer, name))) return violation;
+      if (Result violation = Check(*schema, member, JsonPointerPath(pointer, name))) return violation;
     }
     for (const std::string& name : node.required)
       if (!v.contains(name)) return Violation(pointer, "missing member " + json(name).dump());
@@ -465,7 +473,7 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckAllOf(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckAllOf(const Node& node, const json& v, const JsonPointerPath& pointer) {
     for (int branch : node.allOf)
       if (Result violation = Check(branch, v, pointer)) return violation;
     return std::nullopt;
@@ -476,7 +484,7 @@ class Checker {
     size_t passed;  // checks passed inside the branch before it failed (or in all, if it matched)
   };
 
-  Attempt Try(int branch, const json& v, const std::string& pointer) {
+  Attempt Try(int branch, const json& v, const JsonPointerPath& pointer) {
     const size_t before = passed_;
     Result violation = Check(branch, v, pointer);
     const size_t passed = passed_ - before;
@@ -494,7 +502,7 @@ class Checker {
   }
 
   // Runs each branch; returns how many matched and keeps the furthest failure for the report.
-  size_t Alternatives(const std::vector<int>& branches, const json& v, const std::string& pointer, bool stopAtFirst,
+  size_t Alternatives(const std::vector<int>& branches, const json& v, const JsonPointerPath& pointer, bool stopAtFirst,
                       Attempt& furthestFailure) {
     size_t matched = 0;
     size_t passedInMatch = 0;
@@ -511,14 +519,14 @@ class Checker {
     return matched;
   }
 
-  Result CheckAnyOf(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckAnyOf(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (node.anyOf.empty()) return std::nullopt;
     Attempt furthest{std::nullopt, 0};
     if (Alternatives(node.anyOf, v, pointer, true, furthest) == 0) return furthest.violation;
     return Passed();
   }
 
-  Result CheckOneOf(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckOneOf(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (node.oneOf.empty()) return std::nullopt;
     Attempt furthest{std::nullopt, 0};
     const size_t matched = Alternatives(node.oneOf, v, pointer, false, furthest);
@@ -528,7 +536,7 @@ class Checker {
     return Passed();
   }
 
-  Result CheckNot(const Node& node, const json& v, const std::string& pointer) {
+  Result CheckNot(const Node& node, const json& v, const JsonPointerPath& pointer) {
     if (!node.notSchema) return std::nullopt;
     if (!Try(*node.notSchema, v, pointer).violation)
       return Violation(pointer, "matches a form that is not allowed here");
@@ -564,7 +572,7 @@ JsonSchema JsonSchema::FromFile(const std::filesystem::path& schemaFile) {
 }
 
 std::optional<SchemaViolation> JsonSchema::Validate(const nlohmann::json& instance) const {
-  return Checker(compiled_->nodes).Check(0, instance, "");
+  return Checker(compiled_->nodes).Check(0, instance, JsonPointerPath());
 }
 
 }  // namespace engine
