@@ -26,6 +26,11 @@ Vec3 ScaleOf(const Mat4& m) {
 
 const LifeToken& Transform::Life() const { return owner_.Life(); }
 
+void Transform::Touch() {
+  lastChange_ = ++changeClock_;
+  for (Transform* t = Parent(); t; t = t->Parent()) t->descendantChange_ = lastChange_;
+}
+
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
   Touch();

@@ -51,19 +51,24 @@ class Transform {
   // Change stamps for systems that mirror transforms (physics): a stamp of the world clock
   // that moves whenever this transform or one of its ancestors is set.
   uint64_t LastChange() const;
+  // The stamp of the last set of this transform itself, and the newest stamp of any transform
+  // below it: a mirror can skip every subtree in which nothing changed since it last looked.
+  uint64_t OwnChange() const { return lastChange_; }
+  uint64_t DescendantChange() const { return descendantChange_; }
   // Moves this transform's stamp without moving it, for changes that mirrors must notice all the
   // same (a layer change).
   void MarkChanged() { Touch(); }
   static uint64_t ChangeClock() { return changeClock_; }
 
  private:
-  void Touch() { lastChange_ = ++changeClock_; }
+  void Touch();
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityRotation();
   Vec3 localScale_{1.0f};
   uint64_t lastChange_ = 0;
+  uint64_t descendantChange_ = 0;
   static inline uint64_t changeClock_ = 0;
 };
 

@@ -137,21 +137,31 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::CarryMovedObjects() {
   if (Transform::ChangeClock() == carriedClock_) return;  // nothing moved (layer changes move the clock too)
-  for (auto& [serial, slot] : colliders_) {
-    const Transform& transform = slot->object.GetTransform();
-    const uint64_t stamp = transform.LastChange();
-    if (stamp == slot->syncedStamp && slot->object.Layer() == slot->syncedLayer) continue;
-    if (slot->object.Layer() != slot->syncedLayer ||
-        ScaleChanged(slot->syncedScale, WorldScale(transform.LocalToWorld())))
-      Rebuild(slot->object);
-    else if (slot->own)
-      Carry(*bullet_, *rayGrid_, *slot);
-    else
-      slot->syncedStamp = stamp;  // a part of a body: the body carries it
-  }
+  for (const auto& root : engine_.Roots()) CarryMovedColliders(*root, false);
   for (auto& [serial, slot] : bodies_)
     if (slot->object.GetTransform().LastChange() != slot->syncedStamp) Carry(*bullet_, *rayGrid_, *slot);
   carriedClock_ = Transform::ChangeClock();
+}
+
+// Walks only the subtrees in which a transform changed since the last carry: a level's thousands
+// of fixed cubes under an unmoved spawner cost one look at the spawner.
+void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorMoved) {
+  const Transform& transform = object.GetTransform();
+  const bool moved = ancestorMoved || transform.OwnChange() > carriedClock_;
+  if (moved)
+    if (auto found = byObject_.find(&object); found != byObject_.end())
+      for (ColliderSlot* slot : found->second.colliders) {
+        const uint64_t stamp = transform.LastChange();
+        if (stamp == slot->syncedStamp && object.Layer() == slot->syncedLayer) continue;
+        if (object.Layer() != slot->syncedLayer || ScaleChanged(slot->syncedScale, WorldScale(transform.LocalToWorld())))
+          Rebuild(object);  // resyncs every collider of the object
+        else if (slot->own)
+          Carry(*bullet_, *rayGrid_, *slot);
+        else
+          slot->syncedStamp = stamp;  // a part of a body: the body carries it
+      }
+  if (moved || transform.DescendantChange() > carriedClock_)
+    for (const auto& child : object.Children()) CarryMovedColliders(*child, moved);
 }
 
 void PhysicsWorld::WriteBackBodies() {

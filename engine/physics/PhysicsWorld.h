@@ -82,6 +82,7 @@ class PhysicsWorld : public EngineSystem {
 
   void Step();
   void CarryMovedObjects();
+  void CarryMovedColliders(const SceneObject& object, bool ancestorMoved);
   void WriteBackBodies();
   void ReportNewOverlaps();
   void Deliver(Collider& receiver, Collider& other);
