@@ -5,6 +5,7 @@
 
 #include "app/InputScript.h"
 #include "tests/app/RunZelvorn.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
@@ -14,18 +15,12 @@ using app_test::RunZelvorn;
 
 class HeadlessRunner : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zelvorn-runner-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   fs::path Write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;
     return dir / name;
   }
-  fs::path dir;
+  engine::test::TempFolder temp;
+  const fs::path dir = temp.Path();
 };
 
 TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {

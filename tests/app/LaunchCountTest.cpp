@@ -1,10 +1,10 @@
 // The launch counter and the analytics events across real restarts of `zelvorn run`.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/app/RunZelvorn.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
@@ -12,13 +12,7 @@ namespace fs = std::filesystem;
 
 class LaunchCount : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zelvorn-launch-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { fs::create_directories(dir / "data"); }
 
   // Runs the game for a few frames and returns the analytics events its trace shows, in order.
   std::vector<nlohmann::json> Launch(const std::string& script = "") {
@@ -40,7 +34,8 @@ class LaunchCount : public ::testing::Test {
       if (e["name"] == "session_number") return e["parameters"];
     return "none";
   }
-  fs::path dir;
+  engine::test::TempFolder temp;
+  const fs::path dir = temp.Path();
 };
 
 TEST_F(LaunchCount, EveryLaunchCountsOneMore) {

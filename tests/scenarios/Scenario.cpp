@@ -1,13 +1,12 @@
 #include "tests/scenarios/Scenario.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/storage/Preferences.h"
 #include "tests/app/RunZelvorn.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace scenario {
 
@@ -34,10 +33,8 @@ nlohmann::json Run::Object(const std::string& path) const {
 }
 
 Run Play(Level level, const std::string& script, double seconds, uint64_t seed) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::temp_directory_path() /
-                       ("zelvorn-scenario-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-  fs::remove_all(dir);
+  const engine::test::TempFolder temp;
+  const fs::path& dir = temp.Path();
   fs::create_directories(dir / "data");
   engine::Preferences::Open(dir / "data" / "prefs.sqlite3").SetInt("Levels_Levels_System", level);
   std::ofstream(dir / "inputs.txt") << script;
@@ -53,7 +50,6 @@ Run Play(Level level, const std::string& script, double seconds, uint64_t seed) 
   for (std::string line; std::getline(lines, line);) run.events.push_back(nlohmann::json::parse(line));
   const std::string dump = app_test::ReadFile(dir / "dump.json");
   if (!dump.empty()) run.dump = nlohmann::json::parse(dump);
-  fs::remove_all(dir);
   return run;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/window/PlayOptions.h"
 #include "tests/app/RunZelvorn.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr const char* kOffscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEOD
 
 class PlayCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zelvorn-play-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Exit code of `<environment> zelvorn <arguments>`; stdout and stderr go to `output`.
   int Run(const std::string& environment, const std::string& arguments, const fs::path& output) {
@@ -47,7 +41,8 @@ class PlayCommand : public ::testing::Test {
     return dir / name;
   }
 
-  fs::path dir;
+  engine::test::TempFolder temp;
+  const fs::path dir = temp.Path();
 };
 
 TEST_F(PlayCommand, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
