@@ -33,9 +33,13 @@ std::string SceneFile(engine::Engine& engine, const std::string& scene) {
 }
 
 // The frame (1-based) whose start time reaches `time`: frame n starts at (n - 1) * dt.
-int64_t FrameOf(double time, double frameTime) { return static_cast<int64_t>(std::ceil(time / frameTime - 1e-9)) + 1; }
+int64_t FrameOf(double time, double frameTime) { return FramesIn(time, frameTime) + 1; }
 
 }  // namespace
+
+int64_t FramesIn(double seconds, double frameTime) {
+  return static_cast<int64_t>(std::ceil(seconds / frameTime - 1e-9));
+}
 
 std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, std::string& error) {
   std::unique_ptr<GameSession> session(new GameSession(options));

@@ -18,6 +18,10 @@ namespace zelvorn_app {
 
 class LogToTrace;
 
+// Frames of `frameTime` seconds needed to cover `seconds`, ignoring the float noise that puts the
+// ratio a hair above a whole number (0.5 s at 1/60 s is 30 frames, not 31).
+int64_t FramesIn(double seconds, double frameTime);
+
 struct SessionOptions {
   std::string scene = "0";        // a build index, or an asset-relative scene file
   uint64_t seed = 1;              // the shared random generator's seed

@@ -1,6 +1,5 @@
 #include "app/HeadlessRunner.h"
 
-#include <cmath>
 #include <iostream>
 
 namespace zelvorn_app {
@@ -9,8 +8,7 @@ namespace {
 
 int64_t FrameCount(const RunOptions& options) {
   if (options.frames) return *options.frames;
-  const double seconds = options.seconds.value_or(10.0);
-  return static_cast<int64_t>(std::ceil(seconds / options.frameTime - 1e-9));
+  return FramesIn(options.seconds.value_or(10.0), options.frameTime);
 }
 
 }  // namespace
