@@ -1,5 +1,7 @@
 #include "engine/core/DeferredCalls.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,12 +23,14 @@ void DeferredCalls::ScheduleRemoval(SceneObject& object, float delaySeconds) {
 }
 
 void DeferredCalls::RunDue() {
+  const auto isDue = [this](const Call& call) {
+    return time_.Frame() > call.frame && time_.Now() + kDueSlack >= call.dueAt;
+  };
+  // Most frames nothing is due: look before moving anything.
+  if (std::none_of(calls_.begin(), calls_.end(), isDue)) return;
   std::vector<Call> due;
   std::vector<Call> waiting;
-  for (Call& call : calls_) {
-    const bool isDue = time_.Frame() > call.frame && time_.Now() + kDueSlack >= call.dueAt;
-    (isDue ? due : waiting).push_back(std::move(call));
-  }
+  for (Call& call : calls_) (isDue(call) ? due : waiting).push_back(std::move(call));
   calls_ = std::move(waiting);
   // Calls made from inside a due call land in calls_ and wait for a later frame.
   for (Call& call : due) {
