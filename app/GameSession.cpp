@@ -74,8 +74,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   if (session->traceOut_.is_open())
     engine.GetTrace().SetSink([out = &session->traceOut_](const std::string& line) { *out << line << '\n'; });
   session->logToTrace_ = &engine.System<LogToTrace>();
-  sdk::InstallStandIns(*deployment.settings);
-  session->standInsInstalled_ = true;
+  session->standIns_ =
+      std::make_unique<sdk::StandIns>(*deployment.settings, sdk::NetworkOptions{options.networkDelivery});
 
   if (options.prepareEngine) options.prepareEngine(engine);
   const std::string sceneFile = SceneFile(engine, options.scene);
@@ -87,9 +87,9 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   return session;
 }
 
-GameSession::~GameSession() {
-  if (standInsInstalled_) sdk::ShutDownStandIns();
-}
+GameSession::GameSession(const SessionOptions& options) : options_(options) {}
+
+GameSession::~GameSession() = default;
 
 bool GameSession::FeedScript() {
   engine::FrameInput& input = engine_->PendingInput();
@@ -119,8 +119,7 @@ void GameSession::Finish() {
   const nlohmann::ordered_json objects = DumpObjects(engine);
   engine.GetTrace().Record(engine.GetTime().Frame(), "quit");
   engine.Quit();
-  sdk::ShutDownStandIns();  // sends what the stand-ins still hold and joins their threads
-  standInsInstalled_ = false;
+  standIns_.reset();  // sends what the stand-ins still hold, waiting a bounded time, and joins their threads
   logToTrace_->WriteHeld();
   engine.GetTrace().Record(engine.GetTime().Frame(), "end", {{"frames", engine.GetTime().Frame()}});
   if (options_.dump) {

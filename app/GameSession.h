@@ -13,6 +13,11 @@
 
 #include "app/InputScript.h"
 #include "engine/core/Engine.h"
+#include "sdk/NetworkOptions.h"
+
+namespace sdk {
+class StandIns;
+}
 
 namespace zelvorn_app {
 
@@ -32,6 +37,8 @@ struct SessionOptions {
   std::optional<std::filesystem::path> dump;
   std::optional<std::filesystem::path> assets;   // default: the source tree's assets/
   std::optional<std::filesystem::path> settings; // deployment settings; default the sample config/settings.json
+  // When network answers reach the game; the default lands each on a frame every run shares.
+  sdk::NetworkDelivery networkDelivery = sdk::NetworkDelivery::NextFrame;
   // Runs on the new engine before the scene is built: the window installs its sound output here,
   // so what the scene starts at once (its music) is heard.
   std::function<void(engine::Engine&)> prepareEngine;
@@ -53,16 +60,16 @@ class GameSession {
   void Finish();
 
  private:
-  explicit GameSession(const SessionOptions& options) : options_(options) {}
+  explicit GameSession(const SessionOptions& options);
 
   SessionOptions options_;
   std::vector<ScriptEvent> script_;
   size_t nextEvent_ = 0;
   int64_t framesRun_ = 0;
   bool finished_ = false;
-  bool standInsInstalled_ = false;
   std::ofstream traceOut_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<sdk::StandIns> standIns_;  // after the engine: posts to its queue, and goes first
   LogToTrace* logToTrace_ = nullptr;
 };
 

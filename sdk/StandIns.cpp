@@ -1,27 +1,32 @@
 #include "sdk/StandIns.h"
 
-#include "sdk/analytics/Analytics.h"
-#include "sdk/app_services/RemoteConfig.h"
+#include <cassert>
 
 namespace sdk {
 
 namespace {
 
-DeploymentSettings& Installed() {
-  static DeploymentSettings settings = DefaultDeploymentSettings();
-  return settings;
-}
+StandIns* current = nullptr;
 
 }  // namespace
 
-void InstallStandIns(const DeploymentSettings& settings) {
-  Analytics::ShutDown();
-  Installed() = settings;
-  RemoteConfig::DefaultInstance().Reset();
+StandIns::StandIns(DeploymentSettings settings, NetworkOptions network)
+    : settings_(std::move(settings)),
+      network_(network),
+      appServices_(settings_.appServices.dependencyStatus),
+      remoteConfig_(settings_.appServices.remoteConfig, network_),
+      analytics_(settings_.analytics, network_) {
+  assert(current == nullptr && "one set of stand-ins at a time");
+  current = this;
 }
 
-void ShutDownStandIns() { Analytics::ShutDown(); }
+StandIns::~StandIns() { current = nullptr; }
 
-const DeploymentSettings& InstalledSettings() { return Installed(); }
+StandIns& StandIns::Current() {
+  assert(current != nullptr);
+  return *current;
+}
+
+bool StandIns::HasCurrent() { return current != nullptr; }
 
 }  // namespace sdk

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "sdk/StandIns.h"
-#include "sdk/analytics/Analytics.h"
 #include "services/SessionCounter.h"
 
 namespace {
@@ -16,6 +15,9 @@ std::string RevenueFormat(const std::string& type) {
   return format;
 }
 
+// The analytics stand-in; null while there are no stand-ins, and events then wait in the queue.
+sdk::Analytics* Service() { return sdk::StandIns::HasCurrent() ? &sdk::StandIns::Current().GetAnalytics() : nullptr; }
+
 }  // namespace
 
 void AnalyticsReporter::Initialize() {
@@ -24,8 +26,9 @@ void AnalyticsReporter::Initialize() {
 }
 
 void AnalyticsReporter::StartReporting() {
-  sdk::Analytics::Activate(sdk::AnalyticsConfig(sdk::InstalledSettings().analytics.apiKey));
-  sdk::Analytics::RequestStartupParameters(ReceiveDeviceHash, {kDeviceIdHashParameter});
+  sdk::StandIns& standIns = sdk::StandIns::Current();
+  standIns.GetAnalytics().Activate(sdk::AnalyticsConfig(standIns.Settings().analytics.apiKey));
+  standIns.GetAnalytics().RequestStartupParameters(ReceiveDeviceHash, {kDeviceIdHashParameter});
   ReportLaunch();
 }
 
@@ -50,7 +53,7 @@ void AnalyticsReporter::ReportSessionNumber() {
 }
 
 void AnalyticsReporter::LogEvent(const std::string& name, std::optional<EventParameters> parameters) {
-  if (!sdk::Analytics::IsActivated()) {
+  if (const sdk::Analytics* service = Service(); !service || !service->IsActivated()) {
     engine::LogInfo("[Statbeam] caching event " + name);
     _cachedEvents.emplace_back(name, std::move(parameters));
     return;
@@ -65,12 +68,12 @@ void AnalyticsReporter::LogEvent(const std::string& name, std::optional<EventPar
 
 void AnalyticsReporter::Report(const std::string& name, const std::optional<EventParameters>& parameters) {
   if (!parameters) {
-    sdk::Analytics::ReportEvent(name);
+    Service()->ReportEvent(name);
     engine::LogInfo("[Statbeam] reporting event " + name);
     return;
   }
   const std::string json = parameters->ToJson();
-  sdk::Analytics::ReportEvent(name, json);
+  Service()->ReportEvent(name, json);
   engine::LogInfo("[Statbeam] reporting event " + name + ": [" + json + "]");
 }
 
@@ -78,7 +81,7 @@ void AnalyticsReporter::LogEcpm(const std::string& type, double ecpm, const std:
   const std::string format = RevenueFormat(type);
   LogEvent(format + "_revenue_paid",
            EventParameters{{format + "_ecpm", ecpm}, {"ad_network", network}, {"device_id", DeviceHash()}});
-  sdk::Analytics::Flush();
+  if (sdk::Analytics* service = Service()) service->Flush();
 }
 
 void AnalyticsReporter::OnFocusChanged(bool focus) {

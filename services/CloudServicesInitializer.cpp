@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "sdk/app_services/AppServices.h"
+#include "sdk/StandIns.h"
 #include "services/RemoteConfigStore.h"
 
 void CloudServicesInitializer::Initialize() {
-  sdk::AppServices::CheckAndFixDependencies([](sdk::DependencyStatus status) {
+  sdk::StandIns::Current().GetAppServices().CheckAndFixDependencies([](sdk::DependencyStatus status) {
     if (status != sdk::DependencyStatus::Available) {
       engine::LogError("Could not resolve all Nimbrel dependencies: " + std::string(sdk::DependencyStatusName(status)));
       return;

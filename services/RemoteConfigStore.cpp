@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/platform/Log.h"
-#include "sdk/app_services/RemoteConfig.h"
+#include "sdk/StandIns.h"
 #include "services/DateTimeText.h"
 
 void RemoteConfigStore::Initialize() { FetchValues(); }
@@ -21,7 +21,7 @@ std::string RemoteConfigStore::GetString(const std::string& key, const std::stri
 void RemoteConfigStore::FetchValues() {
   engine::LogInfo("Fetching data...");
   // A cache age of zero: the values always come from the service, never from a cache.
-  sdk::RemoteConfig::DefaultInstance().Fetch(std::chrono::seconds(0), HandleFetchResult);
+  sdk::StandIns::Current().GetRemoteConfig().Fetch(std::chrono::seconds(0), HandleFetchResult);
 }
 
 void RemoteConfigStore::HandleFetchResult(const sdk::Task& fetchTask) {
@@ -29,7 +29,7 @@ void RemoteConfigStore::HandleFetchResult(const sdk::Task& fetchTask) {
     engine::LogError("Retrieval hasn't finished.");
     return;
   }
-  sdk::RemoteConfig& remote = sdk::RemoteConfig::DefaultInstance();
+  sdk::RemoteConfig& remote = sdk::StandIns::Current().GetRemoteConfig();
   const sdk::RemoteConfigInfo info = remote.Info();
   if (info.lastFetchStatus != sdk::LastFetchStatus::Success) {
     engine::LogError("HandleFetchResult was unsuccessful\nLastFetchStatus: " +
@@ -43,7 +43,7 @@ void RemoteConfigStore::HandleFetchResult(const sdk::Task& fetchTask) {
 }
 
 void RemoteConfigStore::StoreFetchedValues() {
-  for (const auto& [key, text] : sdk::RemoteConfig::DefaultInstance().AllValues()) values[key] = text;
+  for (const auto& [key, text] : sdk::StandIns::Current().GetRemoteConfig().AllValues()) values[key] = text;
   valuesReady = true;
 }
 

@@ -39,6 +39,8 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   // Opened before the session starts, so that its information line stays out of the trace.
   std::shared_ptr<AudioDevice> audio = AudioDevice::Open();
   zelvorn_app::SessionOptions sessionOptions = options;
+  // Played by hand, the frames never wait on the network; scripted, answers land as headless.
+  if (!options.UsesFixedFrameTime()) sessionOptions.networkDelivery = sdk::NetworkDelivery::WhenReady;
   sessionOptions.prepareEngine = [&audio](engine::Engine& engine) {
     if (audio) engine.System<engine::AudioMixer>().SetOutput(std::make_unique<SdlAudioOutput>(engine, audio));
   };

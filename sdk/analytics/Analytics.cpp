@@ -10,7 +10,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
 #include "sdk/ValueForms.h"
 #include "sdk/analytics/DeviceIdHash.h"
 #include "sdk/analytics/EventCollector.h"
@@ -21,16 +20,6 @@ namespace {
 
 constexpr const char* kEventsFile = "analytics.jsonl";
 constexpr const char* kInstallIdFile = "install_id.txt";
-
-struct AnalyticsState {
-  bool activated = false;
-  std::unique_ptr<EventCollector> collector;  // made by the first event sent to a collector
-};
-
-AnalyticsState& State() {
-  static AnalyticsState state;
-  return state;
-}
 
 // One start-up parameters answer: worked out on its own thread, handed to the callback only
 // once the main thread opens the gate.
@@ -87,19 +76,24 @@ class StartupAnswer {
   std::jthread worker_;  // last: starts once the gate exists, and is joined before it goes
 };
 
-void WriteLine(const std::string& line) {
-  const AnalyticsSettings& settings = InstalledSettings().analytics;
-  AnalyticsState& state = State();
-  if (settings.backend == AnalyticsBackend::Collector) {
-    if (!state.collector) {
-      std::optional<HttpUrl> url = ParseHttpUrl(settings.collectorUrl);
+}  // namespace
+
+Analytics::Analytics(const AnalyticsSettings& settings, const NetworkOptions& network)
+    : settings_(settings), network_(network) {}
+
+Analytics::~Analytics() = default;
+
+void Analytics::WriteLine(const std::string& line) {
+  if (settings_.backend == AnalyticsBackend::Collector) {
+    if (!collector_) {
+      std::optional<HttpUrl> url = ParseHttpUrl(settings_.collectorUrl);
       if (!url) {
-        engine::LogWarning("analytics: event dropped: \"" + settings.collectorUrl + "\" is not an http:// URL");
+        engine::LogWarning("analytics: event dropped: \"" + settings_.collectorUrl + "\" is not an http:// URL");
         return;
       }
-      state.collector = std::make_unique<EventCollector>(*url);
+      collector_ = std::make_unique<EventCollector>(*url, network_.limits);
     }
-    state.collector->Add(line);
+    collector_->Add(line);
     return;
   }
   const std::filesystem::path file = engine::Engine::Current().DataFolder() / kEventsFile;
@@ -108,12 +102,12 @@ void WriteLine(const std::string& line) {
   if (!out.flush()) engine::LogWarning("analytics: event dropped: cannot write " + file.string());
 }
 
-void Receive(const std::string& name, const std::string* parametersJson) {
+void Analytics::Receive(const std::string& name, const std::string* parametersJson) {
   engine::Engine& engine = engine::Engine::Current();
   engine.GetTrace().Record(
       engine.GetTime().Frame(), "analytics",
       {{"name", name}, {"parameters", parametersJson ? nlohmann::json(*parametersJson) : nlohmann::json()}});
-  if (!State().activated) {
+  if (!activated_) {
     engine::LogWarning("analytics: event " + name + " dropped: the service is not activated");
     return;
   }
@@ -129,23 +123,19 @@ void Receive(const std::string& name, const std::string* parametersJson) {
   WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-}  // namespace
-
 void Analytics::Activate(const AnalyticsConfig& config) {
   if (!IsUuid(config.Key().Reveal())) {
     engine::LogError("analytics: activation refused: the API key is not in UUID form");
     return;
   }
-  State().activated = true;
+  activated_ = true;
 }
 
-bool Analytics::IsActivated() { return State().activated; }
-
-void Analytics::RequestStartupParameters(StartupParametersCallback callback, std::vector<std::string> identifiers) {
+void Analytics::RequestStartupParameters(StartupParametersCallback callback,
+                                         std::vector<std::string> identifiers) const {
   engine::Engine& engine = engine::Engine::Current();
-  auto answer =
-      std::make_shared<StartupAnswer>(std::move(callback), std::move(identifiers), engine.DataFolder() / kInstallIdFile,
-                                      InstalledSettings().analytics.startupParametersError);
+  auto answer = std::make_shared<StartupAnswer>(std::move(callback), std::move(identifiers),
+                                                engine.DataFolder() / kInstallIdFile, settings_.startupParametersError);
   engine.MainThread().Post([answer] { answer->Deliver(); });
 }
 
@@ -156,9 +146,7 @@ void Analytics::ReportEvent(const std::string& name, const std::string& paramete
 }
 
 void Analytics::Flush() {
-  if (State().collector) State().collector->Flush();
+  if (collector_) collector_->Flush();
 }
-
-void Analytics::ShutDown() { State() = AnalyticsState(); }
 
 }  // namespace sdk

@@ -5,11 +5,15 @@
 
 namespace sdk {
 
-EventCollector::EventCollector(HttpUrl url)
-    : url_(std::move(url)), sender_([this](std::stop_token stop) { Send(stop); }) {}
+EventCollector::EventCollector(HttpUrl url, const NetworkLimits& limits)
+    : url_(std::move(url)), limits_(limits), sender_([this](std::stop_token stop) { Send(stop); }) {}
 
 EventCollector::~EventCollector() {
   Flush();
+  if (const size_t unsent = AwaitDelivery(); unsent > 0)
+    engine::LogWarning("analytics: " + std::to_string(unsent) +
+                       " event batch(es) given up: the collector did not take them within " +
+                       std::to_string(limits_.shutdownGrace.count()) + " ms of shutting down");
   sender_.request_stop();
   sender_.join();
 }
@@ -31,17 +35,26 @@ void EventCollector::Flush() {
   wake_.notify_one();
 }
 
+size_t EventCollector::AwaitDelivery() {
+  std::unique_lock lock(mutex_);
+  idle_.wait_for(lock, limits_.shutdownGrace, [this] { return batches_.empty() && !sending_; });
+  return batches_.size() + (sending_ ? 1 : 0);
+}
+
 void EventCollector::Send(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, stop, [this] { return !batches_.empty(); });
-    if (batches_.empty()) return;  // stopped with nothing left to send
+    if (stop.stop_requested()) return;  // shutting down has waited its grace already
     std::string body = std::move(batches_.front());
     batches_.pop_front();
+    sending_ = true;
     lock.unlock();
-    if (std::string error = HttpPost(url_, body, "application/x-ndjson"); !error.empty())
-      engine::LogWarning("analytics: events not delivered: " + error);
+    const std::string error = HttpPost(url_, body, "application/x-ndjson", limits_, stop);
+    if (!error.empty() && !stop.stop_requested()) engine::LogWarning("analytics: events not delivered: " + error);
     lock.lock();
+    sending_ = false;
+    idle_.notify_all();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "sdk/NetworkOptions.h"
 #include "sdk/ValueForms.h"
 
 namespace sdk {
@@ -18,8 +19,10 @@ class EventCollector {
   // Events buffered before a batch goes without waiting for Flush.
   static constexpr size_t kBatchSize = 20;
 
-  explicit EventCollector(HttpUrl url);
-  // Sends what is still buffered or queued, then joins the sender.
+  // Each POST ends within `limits.deadline`.
+  EventCollector(HttpUrl url, const NetworkLimits& limits);
+  // Sends what is still buffered or queued, waiting at most `limits.shutdownGrace` for the
+  // collector; what is still unsent then is given up with a warning. Joins the sender.
   ~EventCollector();
   EventCollector(const EventCollector&) = delete;
   EventCollector& operator=(const EventCollector&) = delete;
@@ -32,12 +35,19 @@ class EventCollector {
  private:
   void Send(std::stop_token stop);
 
+  // Waits for the sender to have sent everything queued, at most the shut-down grace; the
+  // batches not sent by then (also the one on its way).
+  size_t AwaitDelivery();
+
   HttpUrl url_;
+  NetworkLimits limits_;
   std::vector<std::string> buffer_;  // main thread only
   std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::deque<std::string> batches_;  // request bodies waiting for the sender; guarded by mutex_
-  std::jthread sender_;              // last: started once everything above exists
+  std::condition_variable_any wake_;  // the sender: a batch is queued
+  std::condition_variable idle_;      // shutting down: the sender has finished a batch
+  std::deque<std::string> batches_;   // request bodies waiting for the sender; guarded by mutex_
+  bool sending_ = false;              // a batch is on its way; guarded by mutex_
+  std::jthread sender_;               // last: started once everything above exists
 };
 
 }  // namespace sdk

@@ -1,13 +1,11 @@
 #include "sdk/app_services/AppServices.h"
 
 #include "engine/core/Engine.h"
-#include "sdk/StandIns.h"
 
 namespace sdk {
 
-void AppServices::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-  const DependencyStatus status = InstalledSettings().appServices.dependencyStatus;
-  engine::Engine::Current().MainThread().Post([done = std::move(done), status] { done(status); });
+void AppServices::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) const {
+  engine::Engine::Current().MainThread().Post([done = std::move(done), status = status_] { done(status); });
 }
 
 }  // namespace sdk

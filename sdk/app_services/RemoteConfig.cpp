@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/Http.h"
 #include "sdk/app_services/RemoteValues.h"
 
 namespace sdk {
@@ -31,23 +31,15 @@ std::string_view LastFetchStatusName(LastFetchStatus status) {
   return "pending";
 }
 
-RemoteConfig& RemoteConfig::DefaultInstance() {
-  static RemoteConfig instance;
-  return instance;
-}
-
-void RemoteConfig::Reset() { *this = RemoteConfig(); }
-
 void RemoteConfig::Fetch(std::chrono::seconds /*maxCacheAge*/, TaskCompletion done) {
   engine::Engine& engine = engine::Engine::Current();
-  const RemoteConfigSettings& settings = InstalledSettings().appServices.remoteConfig;
   auto settleWith = [this, done](LastFetchStatus status, Task task) {
     return [this, done, status, task] {
       info_.lastFetchStatus = status;
       done(task);
     };
   };
-  switch (settings.fetchFault) {
+  switch (settings_.fetchFault) {
     case FetchFault::Pending:
       engine.MainThread().Post(settleWith(LastFetchStatus::Pending, Task(TaskStatus::Running)));
       return;
@@ -61,8 +53,31 @@ void RemoteConfig::Fetch(std::chrono::seconds /*maxCacheAge*/, TaskCompletion do
     case FetchFault::None:
       break;
   }
-  std::shared_future<SourceText> read = StartSourceRead(settings, engine.DataFolder(), engine.Assets().Root());
-  engine.MainThread().Post([this, done, read] { Settle(read.get(), done); });
+  if (settings_.source == RemoteConfigSource::Url) {
+    FetchOverHttp(done);
+    return;
+  }
+  engine.MainThread().Post([this, done, dataFolder = engine.DataFolder(), assetsFolder = engine.Assets().Root()] {
+    Settle(ReadValuesFile(settings_, dataFolder, assetsFolder), done);
+  });
+}
+
+void RemoteConfig::FetchOverHttp(const TaskCompletion& done) {
+  engine::MainThreadQueue& mainThread = engine::Engine::Current().MainThread();
+  const std::optional<HttpUrl> url = ParseHttpUrl(settings_.url);
+  if (!url) {
+    mainThread.Post([this, done, text = settings_.url] {
+      Settle(SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL"}, done);
+    });
+    return;
+  }
+  calls_.Start<SourceText>(
+      mainThread,
+      [url = *url, limits = network_.limits](std::stop_token stop) {
+        HttpReply reply = HttpGet(url, limits, std::move(stop));
+        return SourceText{std::move(reply.body), std::move(reply.error)};
+      },
+      [this, done](SourceText read) { Settle(std::move(read), done); });
 }
 
 void RemoteConfig::Settle(SourceText read, const TaskCompletion& done) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/DeploymentSettings.h"
+#include "sdk/NetworkCalls.h"
+#include "sdk/NetworkOptions.h"
 #include "sdk/app_services/Task.h"
 
 namespace sdk {
@@ -28,13 +31,15 @@ struct RemoteConfigInfo {
 
 class RemoteConfig {
  public:
-  // The one instance; it lives for the process, and InstallStandIns resets it.
-  static RemoteConfig& DefaultInstance();
+  // Reads its source from `settings`; both must outlive it (the stand-ins' context owns all three).
+  RemoteConfig(const RemoteConfigSettings& settings, const NetworkOptions& network)
+      : settings_(settings), network_(network), calls_(network.delivery) {}
 
-  // Fetches the values from the installed source. The stand-in keeps no cache, so every fetch
-  // reads its source whatever `maxCacheAge`. `done` runs on the main thread at the engine's
-  // next main-thread drain, which waits for an HTTP read still under way; with the "pending"
-  // fault it runs while the task is still running, and the fetch never ends.
+  // Fetches the values from the configured source. The stand-in keeps no cache, so every fetch
+  // reads its source whatever `maxCacheAge`. `done` runs on the main thread: for a file at the
+  // next main-thread drain; over HTTP as the network delivery says, after at most the network
+  // deadline, and with a body no larger than the network limit. With the "pending" fault it
+  // runs while the task is still running, and the fetch never ends.
   void Fetch(std::chrono::seconds maxCacheAge, TaskCompletion done);
   // The last fetch's outcome; main thread.
   const RemoteConfigInfo& Info() const { return info_; }
@@ -43,15 +48,16 @@ class RemoteConfig {
   // The active values, key → text form, in key order; empty until the first activation.
   const std::map<std::string, std::string>& AllValues() const { return active_; }
 
-  // Forgets every fetch and activation (InstallStandIns).
-  void Reset();
-
  private:
+  void FetchOverHttp(const TaskCompletion& done);
   void Settle(SourceText read, const TaskCompletion& done);
 
+  const RemoteConfigSettings& settings_;
+  const NetworkOptions& network_;
   RemoteConfigInfo info_;
   std::map<std::string, std::string> fetched_;
   std::map<std::string, std::string> active_;
+  NetworkCalls calls_;  // last: its threads stop before the rest goes
 };
 
 }  // namespace sdk

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/TextFile.h"
-#include "sdk/Http.h"
 
 namespace sdk {
 
@@ -36,25 +35,11 @@ RemoteValuesRead ParseRemoteValues(std::string_view jsonText) {
   return read;
 }
 
-std::shared_future<SourceText> StartSourceRead(const RemoteConfigSettings& settings,
-                                               const std::filesystem::path& dataFolder,
-                                               const std::filesystem::path& assetsFolder) {
-  if (settings.source == RemoteConfigSource::Url) {
-    std::optional<HttpUrl> url = ParseHttpUrl(settings.url);
-    if (!url)
-      return std::async(std::launch::deferred, [text = settings.url] {
-        return SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL"};
-      });
-    return std::async(std::launch::async, [url = *url] {
-      HttpReply reply = HttpGet(url);
-      return SourceText{std::move(reply.body), std::move(reply.error)};
-    });
-  }
-  return std::async(std::launch::deferred, [file = ValuesFile(settings, dataFolder, assetsFolder)] {
-    SourceText read;
-    read.text = engine::ReadTextFile(file, &read.error);
-    return read;
-  });
+SourceText ReadValuesFile(const RemoteConfigSettings& settings, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& assetsFolder) {
+  SourceText read;
+  read.text = engine::ReadTextFile(ValuesFile(settings, dataFolder, assetsFolder), &read.error);
+  return read;
 }
 
 }  // namespace sdk

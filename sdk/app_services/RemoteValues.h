@@ -1,8 +1,8 @@
 #pragma once
 // The remote values' wire form: one JSON object of key → string, number or bool.
 #include <filesystem>
-#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,15 +18,14 @@ struct RemoteValuesRead {
 };
 RemoteValuesRead ParseRemoteValues(std::string_view jsonText);
 
-// Starts reading the values' JSON text where `settings` say: an HTTP GET on a worker thread
-// for the "url" source, else the file (the settings' file, else remote_config.json in
-// `dataFolder`, else in `assetsFolder`), read on the thread that waits for the result.
+// The values' JSON text, or why there is none (naming the file or URL).
 struct SourceText {
   std::optional<std::string> text;
-  std::string error;  // why there is no text, naming the file or URL
+  std::string error;
 };
-std::shared_future<SourceText> StartSourceRead(const RemoteConfigSettings& settings,
-                                               const std::filesystem::path& dataFolder,
-                                               const std::filesystem::path& assetsFolder);
+// Reads the values file: the settings' file, else remote_config.json in `dataFolder`, else in
+// `assetsFolder`.
+SourceText ReadValuesFile(const RemoteConfigSettings& settings, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& assetsFolder);
 
 }  // namespace sdk

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameController.h"
+#include "sdk/StandIns.h"
 #include "tests/scenarios/Scenario.h"
 
 class StageFixture : public ::testing::Test {
@@ -28,5 +29,6 @@ class StageFixture : public ::testing::Test {
   }
 
   engine::Engine engine;
+  sdk::StandIns standIns{sdk::DefaultDeploymentSettings()};  // the stage's service object uses them
   Zelvorn::GameController* controller = nullptr;
 };

@@ -6,19 +6,17 @@
 
 namespace {
 
-using sdk::Analytics;
-
 class AnalyticsStandInTest : public sdk_test::StandInFixture {
  protected:
   std::string EventsFile() { return engine::ReadTextFile(data / "analytics.jsonl").value_or(""); }
 };
 
 TEST_F(AnalyticsStandInTest, ActivatedEventsAreWrittenAsJsonLinesAndTraced) {
-  Analytics::Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
-  ASSERT_TRUE(Analytics::IsActivated());
-  Analytics::ReportEvent("app_launched");
-  Analytics::ReportEvent("interstitial_revenue_paid", R"({"interstitial_ecpm":1.0,"ad_network":"net"})");
-  Analytics::Flush();
+  standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
+  ASSERT_TRUE(standIns->GetAnalytics().IsActivated());
+  standIns->GetAnalytics().ReportEvent("app_launched");
+  standIns->GetAnalytics().ReportEvent("interstitial_revenue_paid", R"({"interstitial_ecpm":1.0,"ad_network":"net"})");
+  standIns->GetAnalytics().Flush();
   EXPECT_EQ(
       EventsFile(),
       "{\"event\":\"app_launched\",\"parameters\":null}\n"
@@ -32,10 +30,10 @@ TEST_F(AnalyticsStandInTest, ActivatedEventsAreWrittenAsJsonLinesAndTraced) {
 }
 
 TEST_F(AnalyticsStandInTest, EventsBeforeActivationOrWithBrokenParametersAreTracedButDropped) {
-  Analytics::ReportEvent("too_early");
-  Analytics::Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
-  Analytics::ReportEvent("broken", "{\"a\":");
-  Analytics::ReportEvent("not_an_object", "[1]");
+  standIns->GetAnalytics().ReportEvent("too_early");
+  standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
+  standIns->GetAnalytics().ReportEvent("broken", "{\"a\":");
+  standIns->GetAnalytics().ReportEvent("not_an_object", "[1]");
   EXPECT_EQ(EventsFile(), "");
   EXPECT_EQ(trace.size(), 3u);
   EXPECT_EQ(log.Lines(),
@@ -47,16 +45,16 @@ TEST_F(AnalyticsStandInTest, EventsBeforeActivationOrWithBrokenParametersAreTrac
 }
 
 TEST_F(AnalyticsStandInTest, AKeyThatIsNotAUuidIsRefusedWithoutShowingIt) {
-  Analytics::Activate(sdk::AnalyticsConfig(sdk::ApiKey("top-secret-but-malformed")));
-  EXPECT_FALSE(Analytics::IsActivated());
+  standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(sdk::ApiKey("top-secret-but-malformed")));
+  EXPECT_FALSE(standIns->GetAnalytics().IsActivated());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "analytics: activation refused: the API key is not in UUID form");
 }
 
-TEST_F(AnalyticsStandInTest, ShuttingDownForgetsTheActivation) {
-  Analytics::Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
-  sdk::ShutDownStandIns();
-  EXPECT_FALSE(Analytics::IsActivated());
+TEST_F(AnalyticsStandInTest, FreshStandInsForgetTheActivation) {
+  standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
+  Install();
+  EXPECT_FALSE(standIns->GetAnalytics().IsActivated());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace {
 
 using sdk::LastFetchStatus;
-using sdk::RemoteConfig;
 using sdk::TaskStatus;
 
 class AppServicesStandInTest : public sdk_test::StandInFixture {
@@ -18,14 +17,14 @@ class AppServicesStandInTest : public sdk_test::StandInFixture {
   // The task the fetch completes with, after one drain.
   std::optional<sdk::Task> FetchOnce() {
     std::optional<sdk::Task> seen;
-    RemoteConfig::DefaultInstance().Fetch(std::chrono::seconds(0), [&](const sdk::Task& task) { seen = task; });
+    standIns->GetRemoteConfig().Fetch(std::chrono::seconds(0), [&](const sdk::Task& task) { seen = task; });
     EXPECT_FALSE(seen) << "completions wait for the main thread's drain";
     Drain();
     return seen;
   }
   void ActivateOnce() {
     bool activated = false;
-    RemoteConfig::DefaultInstance().Activate(
+    standIns->GetRemoteConfig().Activate(
         [&](const sdk::Task& task) { activated = task.Status() == TaskStatus::Completed; });
     Drain();
     EXPECT_TRUE(activated);
@@ -37,7 +36,7 @@ TEST_F(AppServicesStandInTest, TheDependencyCheckCompletesOnTheMainThreadWithThe
     settings.appServices.dependencyStatus = status;
     Install();
     std::optional<sdk::DependencyStatus> seen;
-    sdk::AppServices::CheckAndFixDependencies([&](sdk::DependencyStatus s) { seen = s; });
+    standIns->GetAppServices().CheckAndFixDependencies([&](sdk::DependencyStatus s) { seen = s; });
     EXPECT_FALSE(seen);
     Drain();
     EXPECT_EQ(seen, status);
@@ -54,33 +53,33 @@ TEST_F(AppServicesStandInTest, FetchedValuesBecomeTextAndAreSeenOnlyAfterActivat
   std::optional<sdk::Task> fetched = FetchOnce();
   ASSERT_TRUE(fetched);
   EXPECT_EQ(fetched->Status(), TaskStatus::Completed);
-  const sdk::RemoteConfigInfo info = RemoteConfig::DefaultInstance().Info();
+  const sdk::RemoteConfigInfo info = standIns->GetRemoteConfig().Info();
   EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Success);
   EXPECT_EQ(info.fetchTime, sdk::kFetchEpoch + std::chrono::seconds(2));
-  EXPECT_TRUE(RemoteConfig::DefaultInstance().AllValues().empty());
+  EXPECT_TRUE(standIns->GetRemoteConfig().AllValues().empty());
 
   ActivateOnce();
   const std::map<std::string, std::string> expected{
       {"flag", "false"}, {"float", "0.25"}, {"int", "15"}, {"text", " 1,5 "}};
-  EXPECT_EQ(RemoteConfig::DefaultInstance().AllValues(), expected);
+  EXPECT_EQ(standIns->GetRemoteConfig().AllValues(), expected);
 }
 
 TEST_F(AppServicesStandInTest, TheValuesFileIsTheSettingsOneElseTheDataFoldersElseTheShippedOne) {
   EXPECT_TRUE(FetchOnce()->Status() == TaskStatus::Completed);
   ActivateOnce();
-  EXPECT_EQ(RemoteConfig::DefaultInstance().AllValues().at("sec_next_inter"), "60");
+  EXPECT_EQ(standIns->GetRemoteConfig().AllValues().at("sec_next_inter"), "60");
 
   engine::WriteTextFile(data / "remote_config.json", R"({"sec_next_inter": 45})");
   FetchOnce();
   ActivateOnce();
-  EXPECT_EQ(RemoteConfig::DefaultInstance().AllValues().at("sec_next_inter"), "45");
+  EXPECT_EQ(standIns->GetRemoteConfig().AllValues().at("sec_next_inter"), "45");
 
   settings.appServices.remoteConfig.file = data / "chosen.json";
   engine::WriteTextFile(settings.appServices.remoteConfig.file, R"({"sec_next_inter": 30})");
   Install();
   FetchOnce();
   ActivateOnce();
-  EXPECT_EQ(RemoteConfig::DefaultInstance().AllValues().at("sec_next_inter"), "30");
+  EXPECT_EQ(standIns->GetRemoteConfig().AllValues().at("sec_next_inter"), "30");
 }
 
 TEST_F(AppServicesStandInTest, ValuesThatAreNotAFlatObjectFailTheFetchAndKeepTheActiveOnes) {
@@ -95,9 +94,9 @@ TEST_F(AppServicesStandInTest, ValuesThatAreNotAFlatObjectFailTheFetchAndKeepThe
     std::optional<sdk::Task> fetched = FetchOnce();
     ASSERT_TRUE(fetched);
     EXPECT_TRUE(fetched->IsFaulted());
-    EXPECT_EQ(RemoteConfig::DefaultInstance().Info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(standIns->GetRemoteConfig().Info().lastFetchStatus, LastFetchStatus::Failure);
     ActivateOnce();
-    EXPECT_EQ(RemoteConfig::DefaultInstance().AllValues(), (std::map<std::string, std::string>{{"kept", "1"}}));
+    EXPECT_EQ(standIns->GetRemoteConfig().AllValues(), (std::map<std::string, std::string>{{"kept", "1"}}));
   }
   ASSERT_EQ(log.Lines().size(), 4u);
   EXPECT_EQ(log.Lines()[1],
@@ -122,7 +121,7 @@ TEST_F(AppServicesStandInTest, InjectedFaultsShapeTheTaskAndTheFetchInformation)
     ASSERT_TRUE(fetched);
     EXPECT_EQ(fetched->Status(), c.task);
     EXPECT_EQ(fetched->IsCompleted(), c.completed);
-    EXPECT_EQ(RemoteConfig::DefaultInstance().Info().lastFetchStatus, c.status);
+    EXPECT_EQ(standIns->GetRemoteConfig().Info().lastFetchStatus, c.status);
   }
 }
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-using sdk::Analytics;
-using sdk::RemoteConfig;
-
 class HttpStandInTest : public sdk_test::StandInFixture {
  protected:
   struct Answer {
@@ -28,7 +25,7 @@ class HttpStandInTest : public sdk_test::StandInFixture {
   // Asks for the device-ID hash and drains once; the answer is filled in by then.
   Answer AskForTheHash() {
     auto answer = std::make_shared<Answer>();
-    Analytics::RequestStartupParameters(
+    standIns->GetAnalytics().RequestStartupParameters(
         [answer](const sdk::StartupParameters* result, const sdk::StartupError* error) {
           answer->thread = std::this_thread::get_id();
           if (error) answer->error = error->reason;
@@ -41,7 +38,7 @@ class HttpStandInTest : public sdk_test::StandInFixture {
   }
   std::optional<sdk::Task> Fetch() {
     std::optional<sdk::Task> seen;
-    RemoteConfig::DefaultInstance().Fetch(std::chrono::seconds(0), [&](const sdk::Task& task) { seen = task; });
+    standIns->GetRemoteConfig().Fetch(std::chrono::seconds(0), [&](const sdk::Task& task) { seen = task; });
     Drain();
     return seen;
   }
@@ -68,13 +65,13 @@ TEST_F(HttpStandInTest, AConfiguredStartupErrorIsAnsweredAsTheErrorReason) {
 }
 
 TEST(StartupAnswerTest, AnAnswerNeverDeliveredIsDroppedWhenTheEngineGoesFirst) {
-  sdk::InstallStandIns(sdk::DefaultDeploymentSettings());
   engine::test::TempFolder data;
   bool called = false;
   {
     engine::Engine engine{engine::EngineSettings{{}, data.Path(), {}}};
-    Analytics::RequestStartupParameters([&](const sdk::StartupParameters*, const sdk::StartupError*) { called = true; },
-                                        {sdk::kDeviceIdHashParameter});
+    sdk::StandIns standIns(sdk::DefaultDeploymentSettings());
+    standIns.GetAnalytics().RequestStartupParameters(
+        [&](const sdk::StartupParameters*, const sdk::StartupError*) { called = true; }, {sdk::kDeviceIdHashParameter});
   }
   EXPECT_FALSE(called);
 }
@@ -89,14 +86,14 @@ TEST_F(HttpStandInTest, TheUrlSourceFetchesWithARealGet) {
   settings.appServices.remoteConfig.url = server.Url("/values");
   Install();
   ASSERT_EQ(Fetch()->Status(), sdk::TaskStatus::Completed);
-  RemoteConfig::DefaultInstance().Activate([](const sdk::Task&) {});
+  standIns->GetRemoteConfig().Activate([](const sdk::Task&) {});
   Drain();
-  EXPECT_EQ(RemoteConfig::DefaultInstance().AllValues().at("sec_next_inter"), "75");
+  EXPECT_EQ(standIns->GetRemoteConfig().AllValues().at("sec_next_inter"), "75");
 
   settings.appServices.remoteConfig.url = server.Url("/nothing/here");
   Install();
   EXPECT_TRUE(Fetch()->IsFaulted());
-  EXPECT_EQ(RemoteConfig::DefaultInstance().Info().lastFetchStatus, sdk::LastFetchStatus::Failure);
+  EXPECT_EQ(standIns->GetRemoteConfig().Info().lastFetchStatus, sdk::LastFetchStatus::Failure);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text,
             "remote configuration: the fetch failed: GET " + server.Url("/nothing/here") + ": HTTP status 404");
@@ -114,13 +111,14 @@ TEST_F(HttpStandInTest, EventsArePostedToTheCollectorOnFlushAndAtShutDown) {
   settings.analytics.backend = sdk::AnalyticsBackend::Collector;
   settings.analytics.collectorUrl = server.Url("/events");
   Install();
-  Analytics::Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
-  Analytics::ReportEvent("app_launched");
-  Analytics::ReportEvent("session_number", R"({"session_number":1})");
-  Analytics::Flush();
+  standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
+  standIns->GetAnalytics().ReportEvent("app_launched");
+  standIns->GetAnalytics().ReportEvent("session_number", R"({"session_number":1})");
+  standIns->GetAnalytics().Flush();
   // A full batch goes without waiting for a flush; the rest goes at shut-down.
-  for (size_t i = 0; i <= sdk::EventCollector::kBatchSize; ++i) Analytics::ReportEvent("level_" + std::to_string(i));
-  sdk::ShutDownStandIns();
+  for (size_t i = 0; i <= sdk::EventCollector::kBatchSize; ++i)
+    standIns->GetAnalytics().ReportEvent("level_" + std::to_string(i));
+  standIns.reset();
 
   std::lock_guard lock(mutex);
   ASSERT_EQ(bodies.size(), 3u);

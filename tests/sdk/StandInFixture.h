@@ -1,7 +1,8 @@
 #pragma once
-// An engine on a temporary data folder with the stand-ins installed afresh, its log and trace kept.
+// An engine on a temporary data folder with fresh stand-ins, its log and trace kept.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,15 @@ namespace sdk_test {
 class StandInFixture : public ::testing::Test {
  protected:
   StandInFixture() {
-    sdk::InstallStandIns(settings);
+    Install();
     engine.GetTrace().SetSink([this](const std::string& line) { trace.push_back(line); });
   }
-  ~StandInFixture() override { sdk::ShutDownStandIns(); }
 
-  // Installs changed settings; the stand-ins start afresh.
-  void Install() { sdk::InstallStandIns(settings); }
+  // Fresh stand-ins under the current `settings` and `network`.
+  void Install() {
+    standIns.reset();
+    standIns = std::make_unique<sdk::StandIns>(settings, network);
+  }
   // Runs the completions posted so far, as the next frame would.
   void Drain() { engine.MainThread().Drain(); }
 
@@ -30,6 +33,8 @@ class StandInFixture : public ::testing::Test {
   engine::test::TempFolder data;
   engine::Engine engine{engine::EngineSettings{{}, data.Path(), {}}};
   std::vector<std::string> trace;
+  sdk::NetworkOptions network;
+  std::unique_ptr<sdk::StandIns> standIns;  // after the engine, so that it goes first
 };
 
 }  // namespace sdk_test

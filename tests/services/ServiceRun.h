@@ -1,5 +1,5 @@
 #pragma once
-// One launch of the app's service layer, as a test sees it: the stand-ins installed afresh, the
+// One launch of the app's service layer, as a test sees it: fresh stand-ins, the
 // static state of the services as at process start, an engine on the given data folder, and
 // every log line and trace line of the launch kept.
 #include <filesystem>
@@ -24,19 +24,20 @@ constexpr const char* kServiceScene = "scenes/service-test.json";
 class ServiceRun {
  public:
   ServiceRun(const std::filesystem::path& dataFolder,
-             const sdk::DeploymentSettings& settings = sdk::DefaultDeploymentSettings()) {
+             const sdk::DeploymentSettings& settings = sdk::DefaultDeploymentSettings(),
+             const sdk::NetworkOptions& network = {}) {
     RegisterServiceTypes();
-    sdk::InstallStandIns(settings);
     RemoteConfigStore::ResetForTests();
     AnalyticsReporter::ResetForTests();
     engine::EngineSettings engineSettings;
     engineSettings.dataFolder = dataFolder;
     engine_ = std::make_unique<engine::Engine>(engineSettings);
     engine_->GetTrace().SetSink([this](const std::string& line) { trace_.push_back(line); });
+    standIns_ = std::make_unique<sdk::StandIns>(settings, network);
   }
   ~ServiceRun() {
+    standIns_.reset();
     engine_.reset();
-    sdk::ShutDownStandIns();
   }
   ServiceRun(const ServiceRun&) = delete;
   ServiceRun& operator=(const ServiceRun&) = delete;
@@ -76,6 +77,7 @@ class ServiceRun {
   engine::LogCapture log_;
   std::vector<std::string> trace_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<sdk::StandIns> standIns_;
 };
 
 }  // namespace services_test

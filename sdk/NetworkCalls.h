@@ -1,0 +1,50 @@
+#pragma once
+// Blocking network work on threads of its own, its outcome handed to the main thread through
+// the engine's main-thread queue as the delivery says (see NetworkDelivery).
+#include <functional>
+#include <future>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/MainThreadQueue.h"
+#include "sdk/NetworkOptions.h"
+
+namespace sdk {
+
+class NetworkCalls {
+ public:
+  explicit NetworkCalls(NetworkDelivery delivery) : delivery_(delivery) {}
+  // Asks every call still under way to stop and joins it (a call ends within its next poll).
+  // Outcomes already posted stay in the queue: the queue's engine must not drain it after this.
+  ~NetworkCalls() = default;
+  NetworkCalls(const NetworkCalls&) = delete;
+  NetworkCalls& operator=(const NetworkCalls&) = delete;
+
+  // Runs `work` on a new thread (it must end soon after its stop token is requested) and
+  // `deliver` with its outcome on the main thread, at `queue`'s drain. Main thread.
+  template <class Outcome>
+  void Start(engine::MainThreadQueue& queue, std::function<Outcome(std::stop_token)> work,
+             std::function<void(Outcome)> deliver) {
+    if (delivery_ == NetworkDelivery::WhenReady) {
+      calls_.emplace_back([&queue, work = std::move(work), deliver = std::move(deliver)](std::stop_token stop) {
+        Outcome outcome = work(stop);
+        if (stop.stop_requested()) return;
+        queue.Post([deliver, outcome = std::move(outcome)] { deliver(outcome); });
+      });
+      return;
+    }
+    std::promise<Outcome> promise;
+    std::shared_future<Outcome> outcome = promise.get_future().share();
+    calls_.emplace_back([promise = std::move(promise), work = std::move(work)](std::stop_token stop) mutable {
+      promise.set_value(work(stop));
+    });
+    queue.Post([deliver = std::move(deliver), outcome] { deliver(outcome.get()); });
+  }
+
+ private:
+  NetworkDelivery delivery_;
+  std::vector<std::jthread> calls_;  // one per call made, joined when the owner goes
+};
+
+}  // namespace sdk
