@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/MainThreadQueue.h"
+#include "sdk/GuardedPosts.h"
 #include "sdk/NetworkOptions.h"
 
 namespace sdk {
@@ -15,8 +16,8 @@ namespace sdk {
 class NetworkCalls {
  public:
   explicit NetworkCalls(NetworkDelivery delivery) : delivery_(delivery) {}
-  // Asks every call still under way to stop and joins it (a call ends within its next poll).
-  // Outcomes already posted stay in the queue: the queue's engine must not drain it after this.
+  // Asks every call still under way to stop and joins it (a call ends within its next poll);
+  // outcomes still queued are dropped.
   ~NetworkCalls() = default;
   NetworkCalls(const NetworkCalls&) = delete;
   NetworkCalls& operator=(const NetworkCalls&) = delete;
@@ -27,10 +28,10 @@ class NetworkCalls {
   void Start(engine::MainThreadQueue& queue, std::function<Outcome(std::stop_token)> work,
              std::function<void(Outcome)> deliver) {
     if (delivery_ == NetworkDelivery::WhenReady) {
-      calls_.emplace_back([&queue, work = std::move(work), deliver = std::move(deliver)](std::stop_token stop) {
+      calls_.emplace_back([this, &queue, work = std::move(work), deliver = std::move(deliver)](std::stop_token stop) {
         Outcome outcome = work(stop);
         if (stop.stop_requested()) return;
-        queue.Post([deliver, outcome = std::move(outcome)] { deliver(outcome); });
+        posts_.Post(queue, [deliver, outcome = std::move(outcome)] { deliver(outcome); });
       });
       return;
     }
@@ -39,11 +40,12 @@ class NetworkCalls {
     calls_.emplace_back([promise = std::move(promise), work = std::move(work)](std::stop_token stop) mutable {
       promise.set_value(work(stop));
     });
-    queue.Post([deliver = std::move(deliver), outcome] { deliver(outcome.get()); });
+    posts_.Post(queue, [deliver = std::move(deliver), outcome] { deliver(outcome.get()); });
   }
 
  private:
   NetworkDelivery delivery_;
+  GuardedPosts posts_;
   std::vector<std::jthread> calls_;  // one per call made, joined when the owner goes
 };
 

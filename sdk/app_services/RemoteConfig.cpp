@@ -41,14 +41,14 @@ void RemoteConfig::Fetch(std::chrono::seconds /*maxCacheAge*/, TaskCompletion do
   };
   switch (settings_.fetchFault) {
     case FetchFault::Pending:
-      engine.MainThread().Post(settleWith(LastFetchStatus::Pending, Task(TaskStatus::Running)));
+      posts_.Post(engine.MainThread(), settleWith(LastFetchStatus::Pending, Task(TaskStatus::Running)));
       return;
     case FetchFault::Fail:
-      engine.MainThread().Post(
-          settleWith(LastFetchStatus::Failure, Task(TaskStatus::Faulted, "the fetch failed (injected fault)")));
+      posts_.Post(engine.MainThread(),
+                  settleWith(LastFetchStatus::Failure, Task(TaskStatus::Faulted, "the fetch failed (injected fault)")));
       return;
     case FetchFault::Cancel:
-      engine.MainThread().Post(settleWith(LastFetchStatus::Failure, Task(TaskStatus::Cancelled)));
+      posts_.Post(engine.MainThread(), settleWith(LastFetchStatus::Failure, Task(TaskStatus::Cancelled)));
       return;
     case FetchFault::None:
       break;
@@ -57,16 +57,17 @@ void RemoteConfig::Fetch(std::chrono::seconds /*maxCacheAge*/, TaskCompletion do
     FetchOverHttp(done);
     return;
   }
-  engine.MainThread().Post([this, done, dataFolder = engine.DataFolder(), assetsFolder = engine.Assets().Root()] {
-    Settle(ReadValuesFile(settings_, dataFolder, assetsFolder), done);
-  });
+  posts_.Post(engine.MainThread(),
+              [this, done, dataFolder = engine.DataFolder(), assetsFolder = engine.Assets().Root()] {
+                Settle(ReadValuesFile(settings_, dataFolder, assetsFolder), done);
+              });
 }
 
 void RemoteConfig::FetchOverHttp(const TaskCompletion& done) {
   engine::MainThreadQueue& mainThread = engine::Engine::Current().MainThread();
   const std::optional<HttpUrl> url = ParseHttpUrl(settings_.url);
   if (!url) {
-    mainThread.Post([this, done, text = settings_.url] {
+    posts_.Post(mainThread, [this, done, text = settings_.url] {
       Settle(SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL"}, done);
     });
     return;
@@ -99,7 +100,7 @@ void RemoteConfig::Settle(SourceText read, const TaskCompletion& done) {
 }
 
 void RemoteConfig::Activate(TaskCompletion done) {
-  engine::Engine::Current().MainThread().Post([this, done = std::move(done)] {
+  posts_.Post(engine::Engine::Current().MainThread(), [this, done = std::move(done)] {
     active_ = fetched_;
     done(Task(TaskStatus::Completed));
   });

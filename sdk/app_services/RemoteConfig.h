@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "sdk/DeploymentSettings.h"
+#include "sdk/GuardedPosts.h"
 #include "sdk/NetworkCalls.h"
 #include "sdk/NetworkOptions.h"
 #include "sdk/app_services/Task.h"
@@ -57,6 +58,7 @@ class RemoteConfig {
   RemoteConfigInfo info_;
   std::map<std::string, std::string> fetched_;
   std::map<std::string, std::string> active_;
+  GuardedPosts posts_;  // completions that run on this instance
   NetworkCalls calls_;  // last: its threads stop before the rest goes
 };
 

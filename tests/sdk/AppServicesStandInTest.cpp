@@ -125,4 +125,13 @@ TEST_F(AppServicesStandInTest, InjectedFaultsShapeTheTaskAndTheFetchInformation)
   }
 }
 
+TEST_F(AppServicesStandInTest, CompletionsOfStandInsThatHaveGoneAreDroppedNotRun) {
+  bool ran = false;
+  standIns->GetRemoteConfig().Fetch(std::chrono::seconds(0), [&](const sdk::Task&) { ran = true; });
+  standIns->GetRemoteConfig().Activate([&](const sdk::Task&) { ran = true; });
+  Install();
+  EXPECT_EQ(engine.MainThread().Drain(), 2u);
+  EXPECT_FALSE(ran);
+}
+
 }  // namespace

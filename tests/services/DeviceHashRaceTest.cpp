@@ -19,14 +19,19 @@ TEST(DeviceHashRaceTest, ReadersSeeTheOldOrANewHashWholeWhileServiceThreadsRepla
   const std::vector<std::string> hashes{std::string(64, 'a'), std::string(64, 'b'), std::string(64, 'c')};
   const std::set<std::string> whole{"undefined", hashes[0], hashes[1], hashes[2]};
   std::atomic<bool> stop{false};
+  std::atomic<int> writes{0};
   std::vector<std::thread> service;
   for (const std::string& hash : hashes)
-    service.emplace_back([&stop, hash] {
+    service.emplace_back([&stop, &writes, hash] {
       sdk::StartupParameters result;
       result.values[sdk::kDeviceIdHashParameter] = hash;
-      while (!stop.load()) AnalyticsReporter::ReceiveDeviceHash(&result, nullptr);
+      while (!stop.load()) {
+        AnalyticsReporter::ReceiveDeviceHash(&result, nullptr);
+        ++writes;
+      }
     });
-  for (int i = 0; i < 20000; ++i) {
+  // Reads go on until a replacement has surely happened, however late the threads are started.
+  for (int i = 0; i < 20000 || writes.load() == 0; ++i) {
     const std::string seen = AnalyticsReporter::DeviceHash();
     ASSERT_TRUE(whole.contains(seen)) << seen;
   }
