@@ -74,8 +74,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   if (session->traceOut_.is_open())
     engine.GetTrace().SetSink([out = &session->traceOut_](const std::string& line) { *out << line << '\n'; });
   session->logToTrace_ = &engine.System<LogToTrace>();
-  session->standIns_ =
-      std::make_unique<sdk::StandIns>(*deployment.settings, sdk::NetworkOptions{options.networkDelivery});
+  session->standIns_ = std::make_unique<sdk::StandIns>(
+      *deployment.settings, sdk::NetworkOptions{options.networkDelivery, sdk::NetworkLimits{}});
 
   if (options.prepareEngine) options.prepareEngine(engine);
   const std::string sceneFile = SceneFile(engine, options.scene);

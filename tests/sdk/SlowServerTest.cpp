@@ -22,7 +22,7 @@ constexpr sdk::NetworkLimits kTightLimits{300ms, 1024, 200ms};
 
 // A whole reply far longer than the deadline when sent a byte every 20 ms.
 ServerScript Trickled() { return {.reply = OkReply(std::string(500, ' ') + "{}"), .byteGap = 20ms}; }
-ServerScript Silent() { return {.hold = true}; }
+ServerScript Silent() { return {.reply = "", .hold = true}; }
 
 sdk::HttpUrl UrlOf(const ScriptedServer& server) { return *sdk::ParseHttpUrl(server.Url("/values")); }
 
@@ -132,7 +132,9 @@ TEST_F(SlowServerTest, AnsweredOnTheNextFrameTheAnswerLandsAtTheFirstDrainWhatev
     Drain();
     ASSERT_TRUE(fetched) << c.failure;
     EXPECT_EQ(fetched->IsFaulted(), !c.failure.empty()) << c.failure;
-    if (!c.failure.empty()) EXPECT_EQ(log.Lines().back().text, FailureLine(server, c.failure));
+    if (!c.failure.empty()) {
+      EXPECT_EQ(log.Lines().back().text, FailureLine(server, c.failure));
+    }
   }
 }
 

@@ -39,7 +39,7 @@ TEST(RemoteConfigHttpTest, ValuesFromAnHttpSourceFillTheStoreOnTheSameFrameHowev
 }
 
 TEST(RemoteConfigHttpTest, WithAnswersTakenAsTheyComeASilentServerHoldsNoFrameAndEndsInTheFailureLine) {
-  sdk_test::ScriptedServer server({.hold = true});
+  sdk_test::ScriptedServer server({.reply = "", .hold = true});
   engine::test::TempFolder data;
   services_test::ServiceRun run(data.Path(), SettingsWithUrl(server.Url("/config/values")),
                                 {sdk::NetworkDelivery::WhenReady, {.deadline = 300ms}});
