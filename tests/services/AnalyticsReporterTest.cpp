@@ -36,6 +36,16 @@ TEST_F(AnalyticsReporterTest, AnEventLoggedBeforeTheStartIsSentFirstAndLoggedTwi
   EXPECT_EQ(run.Count(LogLevel::Info, "[Statbeam] reporting event app_launched"), 1u);
 }
 
+TEST_F(AnalyticsReporterTest, WithoutStandInsEventsAndRevenueNoticesWaitInTheQueue) {
+  AnalyticsReporter::ResetForTests();
+  engine::LogCapture log;
+  AnalyticsReporter::LogEvent("ad_button_clicked");
+  AnalyticsReporter::LogEcpm("banner", 1.5, "net");
+  EXPECT_EQ(AnalyticsReporter::CachedEventCount(), 2u);
+  EXPECT_EQ(log.Count(LogLevel::Info, "[Statbeam] caching event banner_revenue_paid"), 1u);
+  AnalyticsReporter::ResetForTests();
+}
+
 TEST_F(AnalyticsReporterTest, EveryLaunchOnTheSameDataFolderCountsOneMore) {
   for (int launch = 1; launch <= 3; ++launch) {
     SCOPED_TRACE("launch " + std::to_string(launch));
