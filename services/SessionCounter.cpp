@@ -9,6 +9,7 @@
 #include "services/InvariantText.h"
 
 int32_t NextSessionNumber(const std::filesystem::path& file) {
+  engine::RemoveAbandonedTemporaries(file);
   int32_t count = 0;
   if (std::filesystem::exists(file)) {
     std::string error;

@@ -8,5 +8,5 @@
 // cannot grow any more starts again: the next launch is 1. When the file exists but cannot be read, this launch
 // counts as the first and the file is left alone (a count that could not be read is never
 // overwritten); when it cannot be written, the new count is still returned. Each of these
-// logs one error line.
+// logs one error line. Temporary files of a write killed half-way are removed first.
 int32_t NextSessionNumber(const std::filesystem::path& file);

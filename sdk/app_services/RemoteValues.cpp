@@ -38,7 +38,9 @@ RemoteValuesRead ParseRemoteValues(std::string_view jsonText) {
 SourceText ReadValuesFile(const RemoteConfigSettings& settings, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& assetsFolder) {
   SourceText read;
-  read.text = engine::ReadTextFile(ValuesFile(settings, dataFolder, assetsFolder), &read.error);
+  const std::filesystem::path file = ValuesFile(settings, dataFolder, assetsFolder);
+  read.text = engine::ReadTextFile(file, &read.error);
+  read.source = file.string();
   return read;
 }
 

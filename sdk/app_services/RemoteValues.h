@@ -15,6 +15,7 @@ namespace sdk {
 struct RemoteValuesRead {
   std::map<std::string, std::string> values;
   std::string error;
+  std::string source;  // the file or URL read, for messages about the text
 };
 RemoteValuesRead ParseRemoteValues(std::string_view jsonText);
 
@@ -22,6 +23,7 @@ RemoteValuesRead ParseRemoteValues(std::string_view jsonText);
 struct SourceText {
   std::optional<std::string> text;
   std::string error;
+  std::string source;  // the file or URL read, for messages about the text
 };
 // Reads the values file: the settings' file, else remote_config.json in `dataFolder`, else in
 // `assetsFolder`.

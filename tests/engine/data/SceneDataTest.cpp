@@ -1,9 +1,9 @@
 // Scene and template files: building, references, hooks, survivors, and refusing bad files.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/BlueprintLoader.h"
 #include "engine/data/JsonSchema.h"
@@ -53,6 +53,15 @@ class Clicker : public engine::Component {
   void Click() { onClick.Invoke(); }
 };
 
+// Float-valued fields of each form, and an operation that takes a float.
+class Tinted : public engine::Component {
+ public:
+  float speed = 0.0f;
+  engine::Vec3 direction{0.0f};
+  engine::Color tint;
+  void SetSpeed(float value) { speed = value; }
+};
+
 engine::EngineSettings FixtureAssets() {
   engine::EngineSettings settings;
   settings.assetsFolder = std::string(ZELVORN_SOURCE_DIR) + "/tests/engine/data/fixtures";
@@ -67,7 +76,16 @@ class SceneData : public ::testing::Test {
     engine::TypeRegistry().AddComponent<Inspector>("Inspector").Field("other", &Inspector::other);
     engine::TypeRegistry().AddComponent<KeepOne>("KeepOne");
     engine::TypeRegistry().AddComponent<Spawner>("Spawner").Field("what", &Spawner::what);
-    engine::TypeRegistry().AddComponent<Clicker>("Clicker").Field("onClick", &Clicker::onClick).Operation("Click", &Clicker::Click);
+    engine::TypeRegistry()
+        .AddComponent<Clicker>("Clicker")
+        .Field("onClick", &Clicker::onClick)
+        .Operation("Click", &Clicker::Click);
+    engine::TypeRegistry()
+        .AddComponent<Tinted>("Tinted")
+        .Field("speed", &Tinted::speed)
+        .Field("direction", &Tinted::direction)
+        .Field("tint", &Tinted::tint)
+        .Operation("SetSpeed", &Tinted::SetSpeed);
     KeepOne::live.Reset();
     probe::Take();
   }
@@ -191,26 +209,70 @@ std::string CaseName(const ::testing::TestParamInfo<BadFile>& info) {
 INSTANTIATE_TEST_SUITE_P(
     SceneData, RefusedFiles,
     ::testing::Values(
-        BadFile{"unknown component", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+        BadFile{"unknown component",
+                R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
                 "/objects/0/components/0/type", "unknown component \"Nope\""},
-        BadFile{"unknown field", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"lable":"x"}}]}]})",
-                "/objects/0/components/0/fields/lable", "unknown field \"lable\" of Probe"},
-        BadFile{"wrong type", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"label":3}}]}]})",
-                "/objects/0/components/0/fields/label", "expected a text"},
-        BadFile{"reference to nothing", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"buddy":{"ref":"A/Ghost"}}}]}]})",
-                "/objects/0/components/0/fields/buddy/ref", "reference to nothing: \"A/Ghost\""},
-        BadFile{"component reference to an object without it", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Inspector","fields":{"other":{"ref":"A"}}}]}]})",
-                "/objects/0/components/0/fields/other/ref", "\"A\" has no Probe"},
-        BadFile{"unknown hook operation", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Probe"},"operation":"Pong"}]}}]}]})",
-                "/objects/0/components/0/fields/onClick/0/operation", "unknown operation \"Pong\" of Probe"},
-        BadFile{"hook argument of the wrong kind", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A"},"operation":"SetActive","argument":"yes"}]}}]}]})",
-                "/objects/0/components/0/fields/onClick/0/argument", "takes a bool"},
-        BadFile{"missing template file", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/ghost.json"}}}]}]})",
-                "/objects/0/components/0/fields/what", "cannot read the template file \"templates/ghost.json\""},
-        BadFile{"first of an unknown type", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"first":"Nope"},"operation":"Ping"}]}}]}]})",
-                "/objects/0/components/0/fields/onClick/0/target/first", "unknown component \"Nope\""},
+        BadFile{
+            "unknown field",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"lable":"x"}}]}]})",
+            "/objects/0/components/0/fields/lable", "unknown field \"lable\" of Probe"},
+        BadFile{
+            "wrong type",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"label":3}}]}]})",
+            "/objects/0/components/0/fields/label", "expected a text"},
+        BadFile{
+            "reference to nothing",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"buddy":{"ref":"A/Ghost"}}}]}]})",
+            "/objects/0/components/0/fields/buddy/ref", "reference to nothing: \"A/Ghost\""},
+        BadFile{
+            "component reference to an object without it",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Inspector","fields":{"other":{"ref":"A"}}}]}]})",
+            "/objects/0/components/0/fields/other/ref", "\"A\" has no Probe"},
+        BadFile{
+            "unknown hook operation",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Probe"},"operation":"Pong"}]}}]}]})",
+            "/objects/0/components/0/fields/onClick/0/operation", "unknown operation \"Pong\" of Probe"},
+        BadFile{
+            "hook argument of the wrong kind",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A"},"operation":"SetActive","argument":"yes"}]}}]}]})",
+            "/objects/0/components/0/fields/onClick/0/argument", "takes a bool"},
+        BadFile{
+            "missing template file",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/ghost.json"}}}]}]})",
+            "/objects/0/components/0/fields/what", "cannot read the template file \"templates/ghost.json\""},
+        BadFile{
+            "first of an unknown type",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"first":"Nope"},"operation":"Ping"}]}}]}]})",
+            "/objects/0/components/0/fields/onClick/0/target/first", "unknown component \"Nope\""},
         BadFile{"misspelt object member", R"({"type":"scene","name":"S","objects":[{"name":"A","actve":false}]})",
-                "/objects/0", "actve"}),
+                "/objects/0", "actve"},
+        BadFile{
+            "float beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":1e300}}]}]})",
+            "/objects/0/components/0/fields/speed", "within the float range"},
+        BadFile{
+            "vector item beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"direction":[0,-3.5e38,0]}}]}]})",
+            "/objects/0/components/0/fields/direction/1", "within the float range"},
+        BadFile{
+            "colour item beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"tint":[1,1,1,3.5e38]}}]}]})",
+            "/objects/0/components/0/fields/tint/3", "within the float range"},
+        BadFile{
+            "hook argument beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetSpeed","argument":1e39}]}}]}]})",
+            "/objects/0/components/1/fields/onClick/0/argument", "within the float range"},
+        BadFile{"position beyond the float range",
+                R"({"type":"scene","name":"S","objects":[{"name":"A","transform":{"position":[1e300,0,0]}}]})",
+                "/objects/0/transform/position/0", "expected at most"},
+        BadFile{
+            "empty template path",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":""}}}]}]})",
+            "/objects/0/components/0/fields/what/template", "expected a template file name"},
+        BadFile{
+            "template path naming a folder",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates"}}}]}]})",
+            "/objects/0/components/0/fields/what", "cannot read the template file \"templates\""}),
     CaseName);
 
 TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
@@ -222,6 +284,33 @@ TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
   ASSERT_EQ(capture.Lines().size(), 1u);
   EXPECT_EQ(capture.Lines()[0].text,
             "scenes/broken.json: /objects/0/components/0/type: unknown component \"NoSuchThing\"");
+}
+
+TEST_F(SceneData, FloatsInRangeLoadAsWritten) {
+  const auto document = nlohmann::json::parse(
+      R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":-3.4e38,"direction":[0,1e-50,0]}}]}]})");
+  const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
+  EXPECT_NO_THROW(engine::LoadBlueprintFromJson(
+      document, "scenes/fine.json", schema, [&](const std::filesystem::path& p) { return engine.Assets().Load(p); }));
+}
+
+// A scene naming a template that is refused while its text is read.
+TEST_F(SceneData, ATemplateRefusedAsTextIsNamedWithItsOwnPointer) {
+  const std::filesystem::path dir = engine.DataFolder() / "assets";
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "scene.json")
+      << R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/t.json"}}}]}]})";
+  std::ofstream(dir / "templates/t.json")
+      << R"({"type":"template","object":{"name":"T","components":[{"type":"Tinted","fields":{"speed":1e400}}]}})";
+  engine::AssetLibrary library(dir, FixtureAssets().schemaFile);
+  engine::LogCapture capture;
+  EXPECT_EQ(library.Scene("scene.json"), nullptr);
+  ASSERT_TRUE(library.LastError().has_value());
+  EXPECT_EQ(library.LastError()->File(), "templates/t.json") << library.LastError()->what();
+  EXPECT_EQ(library.LastError()->Pointer(), "/object/components/0/fields/speed");
+  EXPECT_NE(library.LastError()->Message().find("too large"), std::string::npos) << library.LastError()->what();
+  EXPECT_NE(library.LastError()->Message().find("scene.json: /objects/0/components/0/fields/what"), std::string::npos)
+      << "and says where it was named: " << library.LastError()->what();
 }
 
 TEST_F(SceneData, BadJsonIsRefusedWithTheFileName) {
