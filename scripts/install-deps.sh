@@ -9,6 +9,7 @@ packages=(
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -65,8 +65,8 @@ TEST_F(AnalyticsReporterTest, EveryLaunchOnTheSameDataFolderCountsOneMore) {
 
 TEST_F(AnalyticsReporterTest, TheSessionFileCountsWhatItsFirstLineHolds) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"41\n", 42}, {"  41 \r\n", 42}, {"+41", 42},  {"7\nextra\n", 8},    {"word\n", 1},
-      {"", 1},      {"\n", 1},         {"1.5\n", 1}, {"99999999999\n", 1}, {"2147483647\n", 1},
+      {"41\n", 42}, {"  41 \r\n", 42},    {"+41", 42},         {"7\nextra\n", 8}, {"word\n", 1}, {"", 1},    {"\n", 1},
+      {"1.5\n", 1}, {"99999999999\n", 1}, {"2147483647\n", 1}, {"-9999999", 1},   {"-1\n", 1},   {"0\n", 1},
   };
   for (const auto& [content, expected] : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");

@@ -1,0 +1,33 @@
+// The launch counter file with any content: the next count is positive and is what the file
+// holds afterwards.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/storage/TextFile.h"
+#include "fuzz/FuzzInput.h"
+#include "services/SessionCounter.h"
+
+namespace {
+
+// A folder of this process's own, in memory where the system has one (each run writes a file).
+std::filesystem::path Folder() {
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  std::filesystem::path folder = base / ("zelvorn-fuzz-sessions-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zelvorn_fuzz::QuietLog();
+  static const std::filesystem::path file = Folder() / "sessions.txt";
+  zelvorn_fuzz::Expect(engine::WriteTextFile(file, zelvorn_fuzz::AsText(data, size)), "the fixture is written");
+  const int32_t next = NextSessionNumber(file);
+  zelvorn_fuzz::Expect(next >= 1, "counts start at 1");
+  zelvorn_fuzz::Expect(engine::ReadTextFile(file) == std::to_string(next) + "\n", "the file holds the new count");
+  return 0;
+}
