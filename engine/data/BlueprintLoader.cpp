@@ -27,6 +27,12 @@ using Path = JsonPointerPath;
 
 constexpr const char* kBeyondFloat = "expected a number within the float range (about ±3.4e38)";
 
+bool IsInt32(const json& integer) {
+  return integer.is_number_unsigned() ? integer.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                                      : integer.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                            integer.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+}
+
 bool IsFloat(const json& number) {
   return std::abs(number.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
@@ -201,7 +207,7 @@ class Loader {
   void CheckEnum(const EnumInfo& info, const json& v, const Path& pointer) {
     std::string names;
     for (const auto& [name, value] : info.values) {
-      if ((v.is_string() && v == name) || (v.is_number_integer() && v.get<int>() == value)) return;
+      if ((v.is_string() && v == name) || (v.is_number_integer() && v == value)) return;
       names += (names.empty() ? "\"" : ", \"") + name + "\"";
     }
     Fail(pointer, "expected one of " + names + " (" + info.name + ")");
@@ -298,7 +304,7 @@ class Loader {
         case ArgumentKind::Bool:
           return argument->is_boolean();
         case ArgumentKind::Int:
-          return argument->is_number_integer();
+          return argument->is_number_integer() && IsInt32(*argument);
         case ArgumentKind::Float:
           return argument->is_number();
         case ArgumentKind::Text:

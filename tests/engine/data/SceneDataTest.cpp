@@ -53,13 +53,17 @@ class Clicker : public engine::Component {
   void Click() { onClick.Invoke(); }
 };
 
-// Float-valued fields of each form, and an operation that takes a float.
+// Numeric fields of each form, and operations that take numbers.
 class Tinted : public engine::Component {
  public:
+  enum class Mode { Off, On };
   float speed = 0.0f;
   engine::Vec3 direction{0.0f};
   engine::Color tint;
+  Mode mode = Mode::Off;
+  int32_t level = 0;
   void SetSpeed(float value) { speed = value; }
+  void SetLevel(int32_t value) { level = value; }
 };
 
 engine::EngineSettings FixtureAssets() {
@@ -80,12 +84,15 @@ class SceneData : public ::testing::Test {
         .AddComponent<Clicker>("Clicker")
         .Field("onClick", &Clicker::onClick)
         .Operation("Click", &Clicker::Click);
+    engine::TypeRegistry().AddEnum<Tinted::Mode>("Mode", {{"Off", 0}, {"On", 1}});
     engine::TypeRegistry()
         .AddComponent<Tinted>("Tinted")
         .Field("speed", &Tinted::speed)
         .Field("direction", &Tinted::direction)
         .Field("tint", &Tinted::tint)
-        .Operation("SetSpeed", &Tinted::SetSpeed);
+        .Field("mode", &Tinted::mode)
+        .Operation("SetSpeed", &Tinted::SetSpeed)
+        .Operation("SetLevel", &Tinted::SetLevel);
     KeepOne::live.Reset();
     probe::Take();
   }
@@ -262,6 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
             "hook argument beyond the float range",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetSpeed","argument":1e39}]}}]}]})",
             "/objects/0/components/1/fields/onClick/0/argument", "within the float range"},
+        BadFile{
+            "hook argument beyond 32 bits",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetLevel","argument":4294967297}]}}]}]})",
+            "/objects/0/components/1/fields/onClick/0/argument", "takes an integer"},
+        BadFile{
+            "enum number that only matches when cut to 32 bits",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"mode":4294967297}}]}]})",
+            "/objects/0/components/0/fields/mode", "expected one of \"Off\", \"On\""},
         BadFile{"position beyond the float range",
                 R"({"type":"scene","name":"S","objects":[{"name":"A","transform":{"position":[1e300,0,0]}}]})",
                 "/objects/0/transform/position/0", "expected at most"},
