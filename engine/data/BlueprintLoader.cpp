@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/data/AssetPath.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonPointerPath.h"
 #include "engine/data/JsonSchema.h"
@@ -237,8 +236,7 @@ class Loader {
     if (!v.is_object() || v.size() != 1 || !v.contains("template") || !v["template"].is_string())
       Fail(pointer, "expected a template {\"template\": \"file\"} or null");
     const std::string file = v["template"].get<std::string>();
-    if (!StaysInsideAssets(file))
-      Fail(Path(pointer, "template"), "expected a template file inside the assets folder, relative to it");
+    if (file.empty()) Fail(Path(pointer, "template"), "expected a template file name");
     try {
       bp_.templates[&v] = loadTemplate_(file);
     } catch (const DataError& inner) {

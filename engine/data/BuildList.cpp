@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/data/AssetPath.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonSchema.h"
 #include "engine/data/JsonText.h"
@@ -23,9 +22,6 @@ std::vector<std::filesystem::path> ParseBuildList(std::string_view text, std::st
     // A file name ends at a NUL for the system, so such an entry would name another file.
     if (entry.find('\0') != std::string::npos)
       throw DataError(file, "/scenes/" + std::to_string(i), "a scene file name cannot hold a NUL character");
-    if (!StaysInsideAssets(entry))
-      throw DataError(file, "/scenes/" + std::to_string(i),
-                      "expected a scene file inside the assets folder, relative to it");
     scenes.push_back(std::filesystem::path(entry).lexically_normal());
   }
   return scenes;

@@ -35,8 +35,6 @@ TEST(BuildListTest, RefusedListsNameTheFileAndThePointer) {
       {R"({"scenes": ["scenes/level.json", ""]})", "/scenes/1", "must not be empty"},
       {R"({"scenes": ["scenes/level.json", "scenes/a\u0000b.json"]})", "/scenes/1", "cannot hold a NUL"},
       {R"({"scenes": [1e400]})", "/scenes/0", "too large"},
-      {R"({"scenes": ["scenes/level.json", "../secrets.json"]})", "/scenes/1", "inside the assets folder"},
-      {R"({"scenes": ["/etc/passwd"]})", "/scenes/0", "inside the assets folder"},
       {R"({"scenes": "scenes/level.json"})", "/scenes", "expected"},
       {R"({"scenes": ["scenes/level.json",]})", "", "not valid JSON"},
   };

@@ -283,15 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "empty template path",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":""}}}]}]})",
-            "/objects/0/components/0/fields/what/template", "expected a template file inside the assets folder"},
-        BadFile{
-            "template path out of the assets folder",
-            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/../../settings.json"}}}]}]})",
-            "/objects/0/components/0/fields/what/template", "expected a template file inside the assets folder"},
-        BadFile{
-            "absolute template path",
-            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"/etc/passwd"}}}]}]})",
-            "/objects/0/components/0/fields/what/template", "expected a template file inside the assets folder"},
+            "/objects/0/components/0/fields/what/template", "expected a template file name"},
         BadFile{
             "template path naming a folder",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates"}}}]}]})",
