@@ -68,7 +68,7 @@ void RemoteConfig::FetchOverHttp(const TaskCompletion& done) {
   const std::optional<HttpUrl> url = ParseHttpUrl(settings_.url);
   if (!url) {
     posts_.Post(mainThread, [this, done, text = settings_.url] {
-      Settle(SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL"}, done);
+      Settle(SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL", text}, done);
     });
     return;
   }

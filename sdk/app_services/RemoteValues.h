@@ -15,7 +15,6 @@ namespace sdk {
 struct RemoteValuesRead {
   std::map<std::string, std::string> values;
   std::string error;
-  std::string source;  // the file or URL read, for messages about the text
 };
 RemoteValuesRead ParseRemoteValues(std::string_view jsonText);
 
