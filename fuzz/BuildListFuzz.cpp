@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const engine::JsonSchema schema = engine::JsonSchema::FromFile(ZELVORN_ASSETS "/schema/build.schema.json");
   try {
-    for (const std::filesystem::path& scene : engine::ParseBuildList(zelvorn_fuzz::AsText(data, size), "build.json", schema)) {
+    for (const std::filesystem::path& scene :
+         engine::ParseBuildList(zelvorn_fuzz::AsText(data, size), "build.json", schema)) {
       const std::string name = scene.string();
       zelvorn_fuzz::Expect(!name.empty() && name.find('\0') == std::string::npos, "scene file names are usable");
     }

@@ -13,8 +13,8 @@ namespace {
 
 // A folder of this process's own, in memory where the system has one (each run writes a file).
 std::filesystem::path Folder() {
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                               : std::filesystem::temp_directory_path();
   std::filesystem::path folder = base / ("zelvorn-fuzz-sessions-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return folder;

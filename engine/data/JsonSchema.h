@@ -14,10 +14,9 @@
 // branch of the file-type oneOf (8 to 14 errors), so picking the one to show would still be ours.
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
