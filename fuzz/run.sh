@@ -25,6 +25,7 @@ for target in "$@"; do
   log="$build/fuzz-$target.log"
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   finding=$(grep -m1 -E '^==[0-9]+==ERROR|^SUMMARY|broken promise|Test unit written' "$log" || true)
+  [ -z "$runs" ] && [ -z "$finding" ] && finding="did not run, see $log"
   printf '%-14s %12s executions  %s\n' "$target" "${runs:-?}" "${finding:-no finding}"
   total=$((total + ${runs:-0}))
 done
