@@ -11,20 +11,26 @@
 
 namespace {
 
-// A folder of this process's own, in memory where the system has one (each run writes a file).
-std::filesystem::path Folder() {
-  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                               : std::filesystem::temp_directory_path();
-  std::filesystem::path folder = base / ("zelvorn-fuzz-sessions-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
+// A folder of this process's own, in memory where the system has one (each run writes a file),
+// removed when the fuzzer ends normally.
+struct SessionFolder {
+  SessionFolder() { std::filesystem::create_directories(path); }
+  ~SessionFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  const std::filesystem::path path =
+      (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path()) /
+      ("zelvorn-fuzz-sessions-" + std::to_string(::getpid()));
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zelvorn_fuzz::QuietLog();
-  static const std::filesystem::path file = Folder() / "sessions.txt";
+  static const SessionFolder folder;
+  static const std::filesystem::path file = folder.path / "sessions.txt";
   zelvorn_fuzz::Expect(engine::WriteTextFile(file, zelvorn_fuzz::AsText(data, size)), "the fixture is written");
   const int32_t next = NextSessionNumber(file);
   zelvorn_fuzz::Expect(next >= 1, "counts start at 1");
