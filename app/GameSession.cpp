@@ -97,11 +97,20 @@ bool GameSession::FeedScript() {
   for (; nextEvent_ < script_.size() && FrameOf(script_[nextEvent_].time, options_.frameTime) <= frame; ++nextEvent_) {
     const ScriptEvent& e = script_[nextEvent_];
     switch (e.kind) {
-      case ScriptEvent::Kind::Tap: input.taps.push_back(e.point); break;
-      case ScriptEvent::Kind::Key: input.keysDown.push_back(e.text); break;
-      case ScriptEvent::Kind::Click: input.clicks.push_back(e.text); break;
-      case ScriptEvent::Kind::Focus: input.focus = e.focused; break;
-      case ScriptEvent::Kind::Quit: return true;
+      case ScriptEvent::Kind::Tap:
+        input.taps.push_back(e.point);
+        break;
+      case ScriptEvent::Kind::Key:
+        input.keysDown.push_back(e.text);
+        break;
+      case ScriptEvent::Kind::Click:
+        input.clicks.push_back(e.text);
+        break;
+      case ScriptEvent::Kind::Focus:
+        input.focus = e.focused;
+        break;
+      case ScriptEvent::Kind::Quit:
+        return true;
     }
   }
   return false;
@@ -126,7 +135,9 @@ void GameSession::Finish() {
     nlohmann::ordered_json dump;
     dump["objects"] = objects;
     dump["preferences"] = DumpPreferences(engine);
-    std::ofstream(*options_.dump, std::ios::binary | std::ios::trunc) << dump.dump(2) << '\n';
+    // Stored text may hold bytes that are not UTF-8 (the store is outside input): they become U+FFFD.
+    std::ofstream(*options_.dump, std::ios::binary | std::ios::trunc)
+        << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   }
 }
 

@@ -1,11 +1,12 @@
-// Text from outside that is not UTF-8 reaching the trace: the run goes on and the trace stays
-// JSON, the same bytes every run.
+// Text from outside that is not UTF-8 reaching the trace or the state dump: the run goes on and
+// what it writes stays JSON, the same bytes every run.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/storage/Preferences.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -31,7 +32,7 @@ bool AnyHolds(const std::vector<std::string>& texts, const std::string& part) {
                      [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
-TEST(TraceTextTest, BytesThatAreNotUtf8BecomeReplacementCharactersInTheTrace) {
+TEST(NotUtf8TextTest, BytesThatAreNotUtf8BecomeReplacementCharactersInTheTrace) {
   engine::test::TempFolder temp;
   // A click on an object path holding such bytes: the UI logs the path it could not click.
   std::ofstream(temp / "script.txt") << "0.1 click /No\xff\xfeWhere\n";
@@ -53,6 +54,17 @@ TEST(TraceTextTest, BytesThatAreNotUtf8BecomeReplacementCharactersInTheTrace) {
   std::ofstream(data / "prefs.sqlite3") << "this is not a database, not at all, and long enough to be read as one";
   ASSERT_EQ(RunZelvorn(arguments + (temp / "b.jsonl").string(), temp / "out-b"), 0) << ReadFile(temp / "out-b");
   EXPECT_EQ(ReadFile(temp / "a.jsonl"), ReadFile(temp / "b.jsonl"));
+}
+
+TEST(NotUtf8TextTest, StoredTextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
+  engine::test::TempFolder data;
+  engine::Preferences::Open(data / "prefs.sqlite3").SetString("Player\xff", "Ann\xc3");
+  ASSERT_EQ(RunZelvorn("run --frames 2 --data-dir " + data.Path().string() + " --dump " + (data / "dump.json").string(),
+                       data / "out"),
+            0)
+      << ReadFile(data / "out");
+  const auto dump = nlohmann::json::parse(ReadFile(data / "dump.json"));
+  EXPECT_EQ(dump["preferences"]["Player\uFFFD"]["string"], "Ann\uFFFD") << dump["preferences"].dump();
 }
 
 }  // namespace
