@@ -1,0 +1,100 @@
+#include "app/CheckCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CheckTemplate.h"
+#include "app/RegisterTypes.h"
+#include "app/levelcheck/WinningPath.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/DataError.h"
+
+namespace zelvorn_app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckOptions {
+  std::vector<std::string> templates;  // asset-relative or file paths; empty: every shipped level
+  fs::path assets = ZELVORN_DEFAULT_ASSETS;
+};
+
+const fs::path kLevelsFolder = "templates/levels";
+
+// The shipped levels in play order: level-2 before level-10.
+std::vector<std::string> ShippedLevels(const fs::path& assets) {
+  std::vector<std::string> levels;
+  for (const auto& entry : fs::directory_iterator(assets / kLevelsFolder))
+    if (entry.path().extension() == ".json")
+      levels.push_back((kLevelsFolder / entry.path().filename()).generic_string());
+  std::sort(levels.begin(), levels.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  return levels;
+}
+
+// A path as the asset library wants it: relative to the assets folder.
+std::string AssetRelative(const std::string& name, const fs::path& assets) {
+  std::error_code ec;
+  if (!fs::exists(name, ec)) return name;
+  const fs::path relative = fs::relative(fs::weakly_canonical(name), fs::weakly_canonical(assets), ec);
+  if (ec || relative.empty() || *relative.begin() == "..") return name;  // the library refuses it by name
+  return relative.generic_string();
+}
+
+std::string Verdict(const levelcheck::PathSearch& search) {
+  std::ostringstream out;
+  out << "winnable in " << search.path.size() << " pastes";
+  if (search.blocksToSpare) out << ", " << *search.blocksToSpare << " blocks to spare";
+  if (search.secondsToSpare) out << ", " << *search.secondsToSpare << " s of countdown to spare";
+  return out.str();
+}
+
+// One line for the level; false when it is refused.
+bool CheckOne(engine::AssetLibrary& library, const std::string& name) {
+  const std::string file = AssetRelative(name, library.Root());
+  try {
+    const engine::Blueprint* level = library.Load(file);
+    if (level->isScene) throw LevelRefused("a scene file, not a level template");
+    const levelcheck::PathSearch search = levelcheck::FindWinningPath(LayoutFromTemplate(*level));
+    if (!search.Winnable()) throw LevelRefused("cannot be won: " + search.refusal);
+    std::cout << file << ": " << Verdict(search) << '\n';
+    return true;
+  } catch (const engine::DataError& e) {
+    std::cout << e.what() << '\n';
+  } catch (const std::exception& e) {  // LevelRefused, and a schema that cannot be read
+    std::cout << file << ": " << e.what() << '\n';
+  }
+  return false;
+}
+
+int RunCheck(const CheckOptions& options) {
+  RegisterAllTypes();
+  engine::AssetLibrary library(options.assets, fs::path(ZELVORN_DEFAULT_ASSETS) / "schema/scene.schema.json");
+  const std::vector<std::string> levels = options.templates.empty() ? ShippedLevels(options.assets) : options.templates;
+  bool allWinnable = true;
+  for (const std::string& level : levels) allWinnable = CheckOne(library, level) && allWinnable;
+  return allWinnable ? 0 : 1;
+}
+
+}  // namespace
+
+void AddCheckCommand(CLI::App& app) {
+  auto options = std::make_shared<CheckOptions>();
+  CLI::App* check = app.add_subcommand("check", "Check level templates: they load, keep to the grid, and can be won");
+  check->add_option("templates", options->templates,
+                    "Level templates, asset-relative or as files inside the assets folder (default: every level under "
+                    "assets/templates/levels)");
+  check->add_option("--assets", options->assets, "Assets folder (default: the one the game was built with)")
+      ->check(CLI::ExistingDirectory);
+  // The exit code travels through CLI11's own error path, so main needs no branch for it.
+  check->final_callback([options] { throw CLI::RuntimeError(RunCheck(*options)); });
+}
+
+}  // namespace zelvorn_app
