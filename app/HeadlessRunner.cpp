@@ -1,13 +1,20 @@
 #include "app/HeadlessRunner.h"
 
 #include <iostream>
+#include <optional>
+
+#include "app/AutoplayBot.h"
 
 namespace zelvorn_app {
 
 namespace {
 
+// Game time an autoplay run without a length may take before it counts as stuck.
+constexpr double kAutoplayLimitSeconds = 3600.0;
+
 int64_t FrameCount(const RunOptions& options) {
   if (options.frames) return *options.frames;
+  if (options.autoplay && !options.seconds) return FramesIn(kAutoplayLimitSeconds, options.frameTime);
   return FramesIn(options.seconds.value_or(10.0), options.frameTime);
 }
 
@@ -21,9 +28,16 @@ int RunHeadless(const RunOptions& options) {
     return 2;
   }
   const int64_t frames = FrameCount(options);
-  while (session->FramesRun() < frames && !session->FeedScript()) session->Frame(static_cast<float>(options.frameTime));
+  std::optional<AutoplayBot> bot;
+  if (options.autoplay) bot.emplace(session->GetEngine(), options.frameTime);
+  while (session->FramesRun() < frames && !session->FeedScript()) {
+    session->Frame(static_cast<float>(options.frameTime));
+    if (bot && bot->AfterFrame()) break;
+  }
   session->Finish();
-  return 0;
+  if (!bot) return 0;
+  bot->Report(std::cout);
+  return bot->WonEveryLevel() ? 0 : 1;
 }
 
 }  // namespace zelvorn_app

@@ -11,10 +11,12 @@ namespace zelvorn_app {
 
 struct RunOptions : SessionOptions {
   std::optional<double> seconds;  // run length in seconds of run time ...
-  std::optional<int64_t> frames;  // ... or in frames; default 10 s
+  std::optional<int64_t> frames;  // ... or in frames; default 10 s, or with autoplay until the bot is done
+  bool autoplay = false;          // the autoplay bot plays the level list once; exit 1 unless it wins all
 };
 
-// Returns the process exit code: 0 after a run, 2 for a refused scene, script or trace file.
+// Returns the process exit code: 0 after a run, 2 for a refused scene, script or trace file, 1
+// for an autoplay run that did not win every level.
 int RunHeadless(const RunOptions& options);
 
 }  // namespace zelvorn_app

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   CLI::App* run = app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
   AddSessionOptions(*run, runOptions);
   AddRunLength(*run, runOptions);
+  run->add_flag("--autoplay", runOptions.autoplay, "A bot plays the level list once from the stored level (exit 1 unless it wins every level)");
 
   zelvorn_app::PlayOptions playOptions;
   CLI::App* play =

@@ -210,6 +210,7 @@ PathSearch FindWinningPath(const LevelLayout& level) {
     return result;
   }
   const int pastes = static_cast<int>(path.size());
+  result.path = std::move(path);
   if (level.blocksLeft) {
     result.blocksToSpare = *level.blocksLeft - 1 - pastes;
     if (*result.blocksToSpare < 0) {
@@ -229,7 +230,6 @@ PathSearch FindWinningPath(const LevelLayout& level) {
       return result;
     }
   }
-  result.path = std::move(path);
   return result;
 }
 

@@ -1,0 +1,93 @@
+#include "app/AutoplayBot.h"
+
+#include <iomanip>
+#include <ostream>
+
+#include "app/AutoplayLayout.h"
+#include "app/levelcheck/WinningPath.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameController.h"
+#include "game/LevelSystem.h"
+
+namespace zelvorn_app {
+
+namespace {
+
+const engine::Vec2 kScreenCentre{0.5f, 0.5f};
+
+bool Shows(const engine::Ref<engine::SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+
+std::string LevelLabel() {
+  const Zelvorn::LevelSystem* levels = Zelvorn::LevelSystem::Instance();
+  return levels && levels->currentLeveltext ? levels->currentLeveltext->Text() : std::string("Level ?");
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Engine& engine, double frameTime) : engine_(engine), frameTime_(frameTime) {}
+
+bool AutoplayBot::AfterFrame() {
+  const Zelvorn::GameController* level = Zelvorn::GameController::Instance();
+  if (!level || stage_ == Stage::Done) return stage_ == Stage::Done;
+  const bool lost = Shows(level->levelOverPanel), won = Shows(level->levelWinPanel);
+  if (stage_ == Stage::WaitingForLevel) {
+    if (!lost && !won) StartLevel(*level);
+    return false;
+  }
+  if (lost || won)
+    EndLevel(*level, won && !lost);
+  else
+    Play(*level);
+  return stage_ == Stage::Done;
+}
+
+void AutoplayBot::StartLevel(const Zelvorn::GameController& level) {
+  if (levelsToPlay_ == 0 && Zelvorn::LevelSystem::Instance())
+    levelsToPlay_ = static_cast<int>(Zelvorn::LevelSystem::Instance()->levelPrefabs.size());
+  stage_ = Stage::Playing;
+  levelStartFrame_ = engine_.GetTime().Frame();
+  initialCubes_ = level.cubeSpawner->ChildCount();
+  cubesSeen_ = -1;
+  results_.push_back(AutoplayResult{LevelLabel()});
+}
+
+void AutoplayBot::Play(const Zelvorn::GameController& level) {
+  const int cubes = level.cubeSpawner->ChildCount();
+  if (cubes != cubesSeen_) {  // the level changed under the plan: plan again from what shows
+    cubesSeen_ = cubes;
+    plan_ = levelcheck::FindWinningPath(LayoutOfLiveLevel(engine_, level)).path;
+  }
+  if (plan_.empty() || !level.cubeToPlace) return;
+  const engine::Vec3 preview = level.cubeToPlace->Position();
+  if (NearestCell(preview.x, preview.y, preview.z) != plan_.front()) return;
+  engine_.PendingInput().taps.push_back(kScreenCentre);
+  plan_.erase(plan_.begin());  // one tap for this cell; the next plan comes with the new cube
+}
+
+void AutoplayBot::EndLevel(const Zelvorn::GameController& level, bool won) {
+  AutoplayResult& result = results_.back();
+  result.won = won;
+  result.pastes = level.cubeSpawner ? level.cubeSpawner->ChildCount() - initialCubes_ : 0;
+  result.seconds = static_cast<double>(engine_.GetTime().Frame() - levelStartFrame_) * frameTime_;
+  const bool roundDone = static_cast<int>(results_.size()) >= levelsToPlay_;
+  if (!won || roundDone) {
+    stage_ = Stage::Done;
+    return;
+  }
+  engine_.PendingInput().clicks.push_back(level.levelWinPanel->Path() + "/Next Button");
+  stage_ = Stage::WaitingForLevel;
+}
+
+bool AutoplayBot::WonEveryLevel() const {
+  return levelsToPlay_ > 0 && static_cast<int>(results_.size()) == levelsToPlay_ && results_.back().won;
+}
+
+void AutoplayBot::Report(std::ostream& out) const {
+  for (const AutoplayResult& r : results_)
+    out << "autoplay: " << r.level << ": " << (r.won ? "won" : "lost") << " after " << r.pastes << " pastes in "
+        << std::fixed << std::setprecision(2) << r.seconds << " s\n";
+  out << "autoplay: " << (WonEveryLevel() ? "won every level" : "did not win every level") << '\n';
+}
+
+}  // namespace zelvorn_app

@@ -1,0 +1,60 @@
+#pragma once
+// `--autoplay`: a player made of code. After every frame it looks at the level as a player sees
+// it, plans the shortest winning way with the level check's search, taps the centre of the
+// screen when the preview cube stands on the plan's next cell, and plans again after every
+// paste. On the win panel it presses Next; it plays the level list once from the stored level,
+// and stops at the first lost level.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/levelcheck/LevelLayout.h"
+
+namespace engine {
+class Engine;
+}
+namespace Zelvorn {
+class GameController;
+}
+
+namespace zelvorn_app {
+
+struct AutoplayResult {
+  std::string level;  // the level label, "Level 3"
+  bool won = false;
+  int pastes = 0;
+  double seconds = 0.0;  // run time from the level's first frame to its end
+};
+
+class AutoplayBot {
+ public:
+  // `frameTime`: the run's fixed seconds per frame.
+  AutoplayBot(engine::Engine& engine, double frameTime);
+
+  // Looks at the scene after a frame and queues the next frame's input; true once done.
+  bool AfterFrame();
+  const std::vector<AutoplayResult>& Results() const { return results_; }
+  bool WonEveryLevel() const;
+  // One line per level played, then the total.
+  void Report(std::ostream& out) const;
+
+ private:
+  enum class Stage { WaitingForLevel, Playing, Done };
+
+  void StartLevel(const Zelvorn::GameController& level);
+  void Play(const Zelvorn::GameController& level);
+  void EndLevel(const Zelvorn::GameController& level, bool won);
+
+  engine::Engine& engine_;
+  double frameTime_;
+  int levelsToPlay_ = 0;  // the length of the level list, known at the first level
+  Stage stage_ = Stage::WaitingForLevel;
+  uint64_t levelStartFrame_ = 0;
+  int cubesSeen_ = -1;  // cubes under the spawner when the plan was made
+  int initialCubes_ = 0;
+  std::vector<levelcheck::Cell> plan_;
+  std::vector<AutoplayResult> results_;
+};
+
+}  // namespace zelvorn_app
