@@ -48,7 +48,9 @@ void AnalyticsReporter::ReportLaunch() {
 }
 
 void AnalyticsReporter::ReportSessionNumber() {
-  const int32_t session = NextSessionNumber(GetEngine().DataFolder().string() + kSessionFile);
+  // Without a data folder nothing is kept between launches: every launch is the first.
+  const engine::Engine& engine = GetEngine();
+  const int32_t session = engine.HasDataFolder() ? NextSessionNumber(engine.DataFolder().string() + kSessionFile) : 1;
   LogEvent("session_number", EventParameters{{"session_number", session}});
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <random>
 
 #include "engine/core/DeferredCalls.h"
 #include "engine/core/RoutineList.h"
@@ -21,18 +20,22 @@ namespace {
 
 Engine* current = nullptr;
 
-std::filesystem::path FreshTemporaryFolder() {
-  std::random_device entropy;
-  for (;;) {
-    auto path = std::filesystem::temp_directory_path() / ("zelvorn-" + std::to_string(entropy()));
-    if (std::filesystem::create_directories(path)) return path;
-  }
+// SQLite's name for a database that lives in memory only: no file is ever made for it.
+constexpr const char* kMemoryStore = ":memory:";
+
+// The store file inside `folder`, making the folder when it is missing. A folder that cannot be
+// made (a file stands in its path) is logged; the store then fails to open and drops its writes.
+std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) LogError("cannot create the data folder " + folder.string() + ": " + error.message());
+  return folder / "prefs.sqlite3";
 }
 
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : dataFolder_(settings.dataFolder.empty() ? FreshTemporaryFolder() : settings.dataFolder),
+    : dataFolder_(std::move(settings.dataFolder)),
       assets_(std::make_unique<AssetLibrary>(
           settings.assetsFolder.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) : settings.assetsFolder,
           settings.schemaFile.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "scene.schema.json"
@@ -61,8 +64,8 @@ AssetLibrary& Engine::Assets() { return *assets_; }
 
 Preferences& Engine::StoredPreferences() {
   if (!preferences_) {
-    std::filesystem::create_directories(dataFolder_);
-    preferences_ = std::make_unique<Preferences>(Preferences::Open(dataFolder_ / "prefs.sqlite3"));
+    preferences_ = std::make_unique<Preferences>(
+        Preferences::Open(HasDataFolder() ? StoreFileIn(dataFolder_) : std::filesystem::path(kMemoryStore)));
     preferences_->SetWriteObserver([this](const PreferenceWrite& write) {
       if (trace_.Enabled())
         trace_.Record(time_.Frame(), "pref", {{"key", write.key}, {"kind", write.kind}, {"value", write.value}});
@@ -168,7 +171,8 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
       LogError("cannot move " + object.Path() + " under its own descendant");
       return;
     }
-  if (std::unique_ptr<SceneObject> owned = Detach(object)) Adopt(std::move(owned), parent ? &parent->GetTransform() : nullptr);
+  if (std::unique_ptr<SceneObject> owned = Detach(object))
+    Adopt(std::move(owned), parent ? &parent->GetTransform() : nullptr);
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
@@ -274,7 +278,9 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
   activeSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
   if (trace_.Enabled())
     trace_.Record(time_.Frame(), "scene_load",
-                  {{"scene", activeSceneName_}, {"file", assetRelativePath.generic_string()}, {"build_index", activeSceneIndex_}});
+                  {{"scene", activeSceneName_},
+                   {"file", assetRelativePath.generic_string()},
+                   {"build_index", activeSceneIndex_}});
   return BuildScene(*this, *scene);
 }
 
@@ -323,18 +329,18 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 }
 
 void Engine::Frame(float unscaledDelta) {
-  ApplySceneLoad();                                             // 1
+  ApplySceneLoad();  // 1
   time_.BeginFrame(unscaledDelta);
-  TakeInput();                                                  // 2
-  RunFirstFrameHooks();                                         // 3
+  TakeInput();                                                                            // 2
+  RunFirstFrameHooks();                                                                   // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
-  RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });  // 5
+  RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });                 // 5
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
-  routines_->ResumeDue();                                       // 6
+  routines_->ResumeDue();  // 6
   deferred_->RunDue();
   RunFrameHook(ComponentList::kAfterFrame, [](Component& c) { c.OnAfterFrame(); });  // 7
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();  // 8
-  RunRemovals();                                                // 9
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();           // 8
+  RunRemovals();                                                                     // 9
 }
 
 void Engine::Quit() {

@@ -46,8 +46,10 @@ class DeferredCalls;
 
 struct EngineSettings {
   std::filesystem::path assetsFolder;  // default: the source tree's assets/
-  std::filesystem::path dataFolder;    // empty: a fresh temporary folder (tests)
-  std::filesystem::path schemaFile;    // empty: <assets>/schema/scene.schema.json
+  // Empty: none, and nothing reaches the disk: stored preferences live in memory for the
+  // engine's lifetime, and the files of the data folder are neither read nor written (tests).
+  std::filesystem::path dataFolder;
+  std::filesystem::path schemaFile;  // empty: <assets>/schema/scene.schema.json
 };
 
 class Engine {
@@ -66,8 +68,11 @@ class Engine {
   MainThreadQueue& MainThread() { return mainThread_; }
   Trace& GetTrace() { return trace_; }
   AssetLibrary& Assets();
-  Preferences& StoredPreferences();  // prefs.sqlite3 in the data folder, opened on first use
-  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  // prefs.sqlite3 in the data folder (made on first use if missing), or in memory without a
+  // data folder. Never throws: a folder that cannot be made gives a store that drops writes.
+  Preferences& StoredPreferences();
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }  // empty when none
+  bool HasDataFolder() const { return !dataFolder_.empty(); }
 
   // A system of type T, made on first use as T(Engine&). Phases reach systems in the order in
   // which they were first used.
@@ -181,9 +186,9 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Every live component, those that override each every-frame hook, and those still waiting
   // for their first frame; all in creation order.
-  ComponentList lists_[ComponentList::kCount] = {ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
-                                                 ComponentList(ComponentList::kAfterFrame),
-                                                 ComponentList(ComponentList::kAwaitingFirstFrame)};
+  ComponentList lists_[ComponentList::kCount] = {
+      ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
+      ComponentList(ComponentList::kAfterFrame), ComponentList(ComponentList::kAwaitingFirstFrame)};
   uint64_t nextCreationOrder_ = 0;
   std::vector<Ref<SceneObject>> removals_;
 
