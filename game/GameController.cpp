@@ -68,7 +68,7 @@ void GameController::ChoosePreviewCell() {
   if (const auto c = cell(x, y - 1, z); IsCellFree(c) && p.y != c.y) candidates.push_back(c);
   if (const auto c = cell(x - 1, y, z); IsCellFree(c) && p.x != c.x) candidates.push_back(c);
   if (candidates.empty()) {
-    if (hasPasted_) GameOver();
+    if (hasPasted_) GameOverBecause("boxed_in");
     return;
   }
   const auto pick = engine::SharedRandom().Range(0, static_cast<int32_t>(candidates.size()));
@@ -122,9 +122,12 @@ void GameController::PasteCube() {
   hasPasted_ = true;
 }
 
-void GameController::GameOver() {
+void GameController::GameOver() { GameOverBecause({}); }
+
+void GameController::GameOverBecause(std::string_view cause) {
   if (gameOverDone_) return;
-  TraceGameEvent(*this, "game_over");
+  TraceGameEvent(*this, "game_over",
+                 cause.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(cause)}});
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;

@@ -2,6 +2,7 @@
 // Runs one level: records which cells are taken, hops the preview cube between the free cells
 // next to the newest cube, pastes a cube where the preview stands on every tap, moves the main
 // cube onto it, and ends the level with a loss or a win.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,9 +31,9 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> levelWinPanel;   // activated by GameWin
   engine::Ref<engine::SceneObject> levelOverPanel;  // activated by GameOver
   // Game objects.
-  engine::Template cubeToCreate;                    // the cube a tap pastes
+  engine::Template cubeToCreate;                      // the cube a tap pastes
   engine::Ref<engine::SceneObject> cubeManagerBrain;  // the main cube (carries MainCubeManager)
-  engine::Template vfx;                             // spawned at every pasted cube
+  engine::Template vfx;                               // spawned at every pasted cube
   // UI animations.
   engine::Ref<engine::AnimationController> uiPanel;            // gets "uiTransition"
   engine::Ref<engine::AnimationController> brokenScreenPanel;  // gets "BrokenScreen"
@@ -49,6 +50,9 @@ class GameController : public engine::Component {
 
   void PasteCube();
   void GameOver();
+  // GameOver, with why the level was lost in its trace event: "kill_zone", "boxed_in",
+  // "time_out" or "out_of_blocks" (the runner's summary names it).
+  void GameOverBecause(std::string_view cause);
   void GameWin();
   void RestartLevel();
   void NextLevel();

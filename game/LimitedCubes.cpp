@@ -27,7 +27,7 @@ void LimitedCubes::DecreaseBlocks() {
     ShowCount();
   } else if (modeOn_) {
     // The count and its label stay as they are: the level ends on this block.
-    if (GameController* controller = controller_.Get()) controller->GameOver();
+    if (GameController* controller = controller_.Get()) controller->GameOverBecause("out_of_blocks");
     Object().SetActive(false);
   } else {
     --blocksCount;

@@ -15,16 +15,6 @@
 
 namespace zelvorn_window {
 
-namespace {
-
-void Append(engine::FrameInput& to, engine::FrameInput&& from) {
-  to.keysDown.insert(to.keysDown.end(), from.keysDown.begin(), from.keysDown.end());
-  to.taps.insert(to.taps.end(), from.taps.begin(), from.taps.end());
-  if (from.focus) to.focus = from.focus;
-}
-
-}  // namespace
-
 int RunPlay(const zelvorn_app::PlayOptions& options) {
   std::string error;
   // Bounded runs (checks, screenshots) go as fast as they can; a player's session is capped.
@@ -45,10 +35,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     if (audio) engine.System<engine::AudioMixer>().SetOutput(std::make_unique<SdlAudioOutput>(engine, audio));
   };
   std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(sessionOptions, error);
-  if (!session) {
-    std::cerr << "error: " << error << '\n';
-    return 2;
-  }
+  if (!session) return zelvorn_app::RefusedStart(error);
   engine::Engine& engine = session->GetEngine();
   FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
   FramePacer pacer(capped);
@@ -59,11 +46,11 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    if (!options.script) Append(engine.PendingInput(), std::move(input.game));
+    if (!options.script) engine.PendingInput().Append(std::move(input.game));
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
 
-    const float seconds = options.UsesFixedFrameTime() ? static_cast<float>(options.frameTime) : measuredSeconds;
+    const float seconds = options.UsesFixedFrameTime() ? static_cast<float>(session->FrameTime()) : measuredSeconds;
     session->Frame(seconds);
     const engine::Vec2 size = window->DrawableSize();
     renderer.Draw(engine, size, seconds);

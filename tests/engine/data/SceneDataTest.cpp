@@ -11,6 +11,7 @@
 #include "engine/data/SceneBuilder.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/engine/platform/TempFolder.h"
 
 using engine::Engine;
 using engine::SceneObject;
@@ -311,7 +312,8 @@ TEST_F(SceneData, FloatsInRangeLoadAsWritten) {
 
 // A scene naming a template that is refused while its text is read.
 TEST_F(SceneData, ATemplateRefusedAsTextIsNamedWithItsOwnPointer) {
-  const std::filesystem::path dir = engine.DataFolder() / "assets";
+  const engine::test::TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
   std::filesystem::create_directories(dir / "templates");
   std::ofstream(dir / "scene.json")
       << R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/t.json"}}}]}]})";
@@ -329,8 +331,8 @@ TEST_F(SceneData, ATemplateRefusedAsTextIsNamedWithItsOwnPointer) {
 }
 
 TEST_F(SceneData, BadJsonIsRefusedWithTheFileName) {
-  const std::filesystem::path dir = engine.DataFolder() / "assets";
-  std::filesystem::create_directories(dir);
+  const engine::test::TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
   std::ofstream(dir / "bad.json") << "{ \"type\": \"scene\", ";
   engine::AssetLibrary library(dir, FixtureAssets().schemaFile);
   engine::LogCapture capture;
