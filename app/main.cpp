@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
@@ -78,7 +79,7 @@ int Usage(const CLI::App& app, const std::string& error) {
   if (!error.empty()) std::cerr << "error: " << error << "\n\n";
   std::cerr << "Usage: zelvorn SUBCOMMAND [OPTIONS]\n\nSubcommands:\n";
   for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
-    std::cerr << "  " << command->get_name() << "  " << command->get_description() << '\n';
+    std::cerr << "  " << std::left << std::setw(6) << command->get_name() << command->get_description() << '\n';
   std::cerr << "\nExamples:\n"
                "  zelvorn play\n"
                "  zelvorn run --seed 7 --seconds 20 --trace trace.jsonl\n"

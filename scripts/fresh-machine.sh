@@ -98,6 +98,7 @@ mount_in "$root/dev" --bind /dev
 mount_in "$root/dev/pts" --bind /dev/pts
 mount_in "$root/dev/shm" -t tmpfs tmpfs
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"  # sudo looks its host up
 
 checkout="/home/$user/zelvorn"
 git clone --quiet --no-hardlinks "$repo" "$root$checkout"

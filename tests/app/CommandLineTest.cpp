@@ -51,6 +51,7 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
   const Case cases[] = {
       {"", 2, "Usage: zelvorn SUBCOMMAND [OPTIONS]", false},
       {"--bogus", 2, "  play  Play in a window", false},
+      {"--bogus", 2, "  run   Play a scene headless", false},
       {"run --bogus", 2, "error: The following argument was not expected: --bogus", false},
       {"--version", 0, "zelvorn " ZELVORN_VERSION, false},
       {"run --seconds -1", 2, "error: --seconds: -1 must be 0 or more", false},
