@@ -73,7 +73,12 @@ cleanup() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
   done
-  rm -rf "$run"
+  # Never follow a mount that is still there (the host's /dev, /proc) while removing the run.
+  if grep -q " $run/" /proc/self/mounts; then
+    echo "fresh-machine: $run still has mounts; left in place" >&2
+  else
+    rm -rf --one-file-system "$run"
+  fi
 }
 trap cleanup EXIT
 mount_in() {  # mount_in TARGET MOUNT-ARGS...
