@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
+#include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
@@ -74,9 +75,12 @@ int main(int argc, char** argv) {
       app.add_subcommand("play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game as keys");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
+  bool terminal = false;
+  play->add_flag("--terminal", terminal, "Play in this terminal (the default where there is no display)");
 
   CLI11_PARSE(app, argc, argv);
   if (*run) return zelvorn_app::RunHeadless(runOptions);
+  if (zelvorn_terminal::PlaysInTerminal(terminal)) return zelvorn_terminal::RunTerminal(playOptions);
 #ifdef ZELVORN_HAS_WINDOW
   return zelvorn_window::RunPlay(playOptions);
 #else

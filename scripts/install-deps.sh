@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config python3 python3-jsonschema
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
-  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libncurses-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   clang-16 libclang-rt-16-dev
 )

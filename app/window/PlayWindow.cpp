@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/AppendInput.h"
+#include "app/FramePacer.h"
 #include "app/window/AudioDevice.h"
-#include "app/window/FramePacer.h"
 #include "app/window/FrameRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlAudioOutput.h"
@@ -14,16 +15,6 @@
 #include "engine/data/AssetLibrary.h"
 
 namespace zelvorn_window {
-
-namespace {
-
-void Append(engine::FrameInput& to, engine::FrameInput&& from) {
-  to.keysDown.insert(to.keysDown.end(), from.keysDown.begin(), from.keysDown.end());
-  to.taps.insert(to.taps.end(), from.taps.begin(), from.taps.end());
-  if (from.focus) to.focus = from.focus;
-}
-
-}  // namespace
 
 int RunPlay(const zelvorn_app::PlayOptions& options) {
   std::string error;
@@ -51,7 +42,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   }
   engine::Engine& engine = session->GetEngine();
   FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
-  FramePacer pacer(capped);
+  zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
 
   for (;;) {
@@ -59,7 +50,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    if (!options.script) Append(engine.PendingInput(), std::move(input.game));
+    if (!options.script) zelvorn_app::AppendInput(engine.PendingInput(), std::move(input.game));
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
 
