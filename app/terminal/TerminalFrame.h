@@ -36,8 +36,9 @@ class TerminalFrame {
   const TerminalCell& At(int x, int y) const { return cells_[static_cast<size_t>(y * width_ + x)]; }
 
   // Writes the UTF-8 `text` rightwards from (x, y), at most `maxCells` cells and never past the
-  // frame's edges (cells outside are skipped); returns the number of cells it covered. Bytes
-  // that are not UTF-8 show as '?'.
+  // frame's edges (cells outside are skipped); returns the cells the text takes, up to
+  // `maxCells`, those cut off at the edges included. Bytes that are not UTF-8 show as '?',
+  // control characters as blanks.
   int Put(int x, int y, std::string_view text, CellStyle style = {}, int maxCells = INT_MAX);
   void PutGlyph(int x, int y, char32_t glyph, CellStyle style = {});
 
