@@ -28,9 +28,6 @@ class ScriptedTerminal : public zelvorn_terminal::TerminalDevice {
   std::vector<TerminalKey> ReadKeys() override { return keysBefore_[++reads_]; }
   void Show(const zelvorn_terminal::TerminalFrame& frame) override { frames_.push_back(frame.Text()); }
 
-  void Resize(zelvorn_terminal::TerminalSize size) { size_ = size; }
-  // The text shown after frame `n` (1-based).
-  const std::string& After(size_t n) const { return frames_.at(n - 1); }
   const std::vector<std::string>& Frames() const { return frames_; }
 
  private:

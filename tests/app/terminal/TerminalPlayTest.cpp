@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/terminal/TerminalLoop.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/app/terminal/ScriptedTerminal.h"
@@ -49,6 +50,7 @@ class TerminalPlay : public ::testing::Test {
     return terminal.Frames();
   }
 
+  const engine::LogCapture quiet;  // the trace has the log lines; the test output need not
   engine::test::TempFolder temp;
   zelvorn_app::PlayOptions options;
 };
@@ -111,6 +113,25 @@ TEST_F(TerminalPlay, QuitEndsTheSessionThroughItsQuittingHooksAndAScriptLeavesOn
   EXPECT_EQ(trace.find("\"event\":\"paste\""), std::string::npos) << trace;
   EXPECT_NE(trace.find("\"event\":\"quit\""), std::string::npos) << trace;
   EXPECT_NE(trace.find("\"event\":\"end\""), std::string::npos) << trace;
+}
+
+TEST_F(TerminalPlay, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
+  // The view only reads: laying out and drawing every frame changes nothing of the game. A win, the Next button by
+  // path, then pastes in the next level.
+  std::ofstream(temp / "script.txt") << "0.5 tap\n1.5 click /Canvas/Level Win Panel/Next Button\n2.0 tap\n2.6 tap\n";
+  options.script = temp / "script.txt";
+  const auto frames = Play(scenario::kWinZone, {}, 3.5);
+  ASSERT_EQ(frames.size(), 210u);
+
+  fs::create_directories(temp / "run-data");
+  engine::Preferences::Open(temp / "run-data" / "prefs.sqlite3").SetInt("Levels_Levels_System", scenario::kWinZone);
+  const std::string arguments = "run --scene " + options.scene + " --seed 1 --frames 210 --script " +
+                                (temp / "script.txt").string() + " --data-dir " + (temp / "run-data").string() +
+                                " --trace " + (temp / "run.jsonl").string();
+  ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "run-out"), 0) << app_test::ReadFile(temp / "run-out");
+  const std::string headless = app_test::ReadFile(temp / "run.jsonl");
+  EXPECT_NE(headless.find("\"event\":\"ui_click\""), std::string::npos) << "the script reached the panel";
+  EXPECT_EQ(app_test::ReadFile(temp / "trace.jsonl"), headless);
 }
 
 }  // namespace
