@@ -24,7 +24,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
       SdlWindow::Open({.width = options.width, .height = options.height, .vsync = capped}, error);
   if (!window) {
     std::cerr << "zelvorn play: cannot open a window: " << error
-              << "; the headless runner plays without one: zelvorn run --help\n";
+              << "; play in a terminal with zelvorn play --terminal, or headless: zelvorn run --help\n";
     return zelvorn_app::kExitNoWindow;
   }
   // Opened before the session starts, so that its information line stays out of the trace.
