@@ -12,7 +12,7 @@ namespace zelvorn_terminal {
 namespace {
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 // What the handlers need, kept where a handler may reach it: only plain data, written before the
 // handlers are installed or while no signal can reach them.

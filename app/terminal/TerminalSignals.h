@@ -3,8 +3,8 @@
 //  - SIGINT (Ctrl-C), SIGTERM and SIGHUP only ask the session to end (InterruptRequested), so
 //    it ends through its quitting hooks and the terminal is restored on the normal path;
 //  - a crash signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, which an uncaught exception
-//    raises too) first puts the terminal back as it was, then ends the process as that signal
-//    would have.
+//    raises too, and SIGQUIT, Ctrl-\ for a session that hangs) first puts the terminal back as
+//    it was, then ends the process as that signal would have.
 // Signal handlers are process-wide, so at most one may live at a time.
 #include <string_view>
 
