@@ -99,8 +99,10 @@ std::vector<SideLine> SideLines(const UiView& ui, const UiButton* selected) {
     lines.push_back({SideLine::Kind::Text, hud.text, {.color = hud.color, .bold = true}, std::nullopt});
   for (const UiPanel& panel : ui.panels) {
     if (!lines.empty()) lines.push_back({SideLine::Kind::Text, "", {}, std::nullopt});
-    lines.push_back(
-        {SideLine::Kind::PanelTop, panel.title.empty() ? "Buttons" : panel.title, {.bold = true}, std::nullopt});
+    lines.push_back({SideLine::Kind::PanelTop,
+                     panel.title.empty() ? "Buttons" : panel.title,
+                     {.color = panel.titleColor, .bold = true},
+                     std::nullopt});
     for (const UiLine& text : panel.lines)
       lines.push_back({SideLine::Kind::PanelText, text.text, {.color = text.color}, std::nullopt});
     for (const UiButton& button : panel.buttons) {

@@ -96,9 +96,10 @@ class ViewBuilder {
       UiPanel* panel = PanelAbove(object);
       if (!panel)
         view_.hud.push_back(std::move(line));
-      else if (panel->title.empty() && panel->lines.empty())
+      else if (panel->title.empty() && panel->lines.empty()) {
         panel->title = std::move(line.text);
-      else
+        panel->titleColor = line.color;
+      } else
         panel->lines.push_back(std::move(line));
     }
     for (size_t i = 0; i < view_.panels.size(); ++i)

@@ -29,8 +29,9 @@ struct UiButton {
 };
 
 struct UiPanel {
-  std::string title;          // its first text, else its backdrop's object name ("" for loose controls)
-  std::vector<UiLine> lines;  // its other texts, back to front
+  std::string title;  // its first text, else its backdrop's object name ("" for loose controls)
+  TerminalColor titleColor = TerminalColor::Default;  // that text's
+  std::vector<UiLine> lines;                          // its other texts, back to front
   std::vector<UiButton> buttons;
 };
 

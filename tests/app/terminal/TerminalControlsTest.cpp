@@ -15,10 +15,12 @@ using zelvorn_terminal::UiView;
 // The win panel behind, an ad popup on top of it; the popup's Watch button takes no clicks.
 const UiView kUi{.hud = {},
                  .panels = {{.title = "Level Complete!",
+                             .titleColor = zelvorn_terminal::TerminalColor::Green,
                              .lines = {},
                              .buttons = {{"Next", "/Canvas/Win/Next", true, std::nullopt},
                                          {"Restart", "/Canvas/Win/Restart", true, std::nullopt}}},
                             {.title = "Ad",
+                             .titleColor = zelvorn_terminal::TerminalColor::Default,
                              .lines = {},
                              .buttons = {{"Watch", "/Canvas/Ad/Watch", false, std::nullopt},
                                          {"Skip", "/Canvas/Ad/Skip", true, std::nullopt}}}}};

@@ -105,6 +105,7 @@ TEST(TerminalLayout, TheSideColumnGoesBesideOrBelowTheGridAndATinyTerminalSaysWh
 TEST(TerminalLayout, APanelShowsItsTitleTextsAndButtonsWithTheSelectionMarked) {
   const UiView ui{.hud = {},
                   .panels = {{.title = "Shop",
+                              .titleColor = TerminalColor::Magenta,
                               .lines = {{"Gold: 20", TerminalColor::Yellow}},
                               .buttons = {{"Buy magnet", "/Canvas/Shop/Buy", true, std::nullopt},
                                           {"Close", "/Canvas/Shop/Close", false, std::nullopt},
@@ -125,6 +126,7 @@ TEST(TerminalLayout, APanelShowsItsTitleTextsAndButtonsWithTheSelectionMarked) {
   EXPECT_TRUE(frame.At(column + 20, 5).style.reverse) << "the selection bar spans the box";
   EXPECT_FALSE(frame.At(column + 4, 3).style.reverse);
   EXPECT_EQ(frame.At(column + 3, 2).style.color, TerminalColor::Yellow);
+  EXPECT_EQ(frame.At(column + 3, 1).style.color, TerminalColor::Magenta) << "the title in its label's colour";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) 
   SceneObject& timer = Backdrop("Timer Panel");  // a backdrop without controls stays HUD
   Text("Timer Text", "00:42", &timer);
   SceneObject& win = Backdrop("Win Panel");
-  Text("Title", "Level Complete!", &win);
+  Text("Title", "Level Complete!", &win).color = {0.2f, 1, 0.3f, 1};
   Text("Body", "3 cubes", &win);
   LabelledButton("Next Button", "Next", win);
   auto& icon = CountingButton("Share", At({0, 0}, {100, 100}), &win);  // no text: named by its object
@@ -64,6 +64,7 @@ TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) 
   ASSERT_EQ(view.panels.size(), 1u) << "the full-screen tap area is no panel's button";
   const zelvorn_terminal::UiPanel& panel = view.panels[0];
   EXPECT_EQ(panel.title, "Level Complete!");
+  EXPECT_EQ(panel.titleColor, zelvorn_terminal::TerminalColor::Green);
   EXPECT_EQ(Texts(panel.lines), std::vector<std::string>{"3 cubes"});
   ASSERT_EQ(panel.buttons.size(), 3u);
   EXPECT_EQ(panel.buttons[0].label, "Next");
