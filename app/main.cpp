@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
+#include "app/terminal/TerminalPlay.h"
+#include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
@@ -87,7 +89,8 @@ int Usage(const CLI::App& app, const std::string& error) {
   return kExitUsage;
 }
 
-int Play(const zelvorn_app::PlayOptions& options) {
+int Play(const zelvorn_app::PlayOptions& options, bool terminalAsked) {
+  if (zelvorn_terminal::PlaysInTerminal(terminalAsked)) return zelvorn_terminal::RunTerminal(options);
 #ifdef ZELVORN_HAS_WINDOW
   return zelvorn_window::RunPlay(options);
 #else
@@ -114,6 +117,8 @@ int Main(int argc, char** argv) {
       "play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
+  bool terminal = false;
+  play->add_flag("--terminal", terminal, "Play in this terminal (the default where there is no display)");
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -124,7 +129,7 @@ int Main(int argc, char** argv) {
     return Usage(app, e.what());
   }
   if (*run) return zelvorn_app::RunHeadless(runOptions);
-  return Play(playOptions);
+  return Play(playOptions, terminal);
 }
 
 }  // namespace

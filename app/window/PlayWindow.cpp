@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/FramePacer.h"
 #include "app/window/AudioDevice.h"
-#include "app/window/FramePacer.h"
 #include "app/window/FrameRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlAudioOutput.h"
@@ -23,7 +23,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
       SdlWindow::Open({.width = options.width, .height = options.height, .vsync = capped}, error);
   if (!window) {
     std::cerr << "zelvorn play: cannot open a window: " << error
-              << "; the headless runner plays without one: zelvorn run --help\n";
+              << "; play in a terminal with zelvorn play --terminal, or headless: zelvorn run --help\n";
     return zelvorn_app::kExitNoWindow;
   }
   // Opened before the session starts, so that its information line stays out of the trace.
@@ -38,7 +38,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   if (!session) return zelvorn_app::RefusedStart(error);
   engine::Engine& engine = session->GetEngine();
   FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
-  FramePacer pacer(capped);
+  zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
 
   for (;;) {
