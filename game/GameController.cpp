@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Log.h"
@@ -154,5 +155,31 @@ void GameController::RestartLevel() { GetEngine().ReloadActiveScene(); }
 void GameController::NextLevel() { GetEngine().ReloadActiveScene(); }
 
 void GameController::SetUiTransition(bool value) { uiPanel->SetFlag("uiTransition", value); }
+
+void GameController::Describe(engine::TypeRegistration<GameController> type) {
+  type.Field("explosionForce", &GameController::explosionForce)
+      .Field("explosionRadius", &GameController::explosionRadius)
+      .Field("changePosition", &GameController::changePosition)
+      .Field("cubeChangePlaceSpeed", &GameController::cubeChangePlaceSpeed)
+      .Field("levelWinPanel", &GameController::levelWinPanel)
+      .Field("levelOverPanel", &GameController::levelOverPanel)
+      .Field("cubeToCreate", &GameController::cubeToCreate)
+      .Field("cubeManagerBrain", &GameController::cubeManagerBrain)
+      .Field("vfx", &GameController::vfx)
+      .Field("uiPanel", &GameController::uiPanel)
+      .Field("brokenScreenPanel", &GameController::brokenScreenPanel)
+      .Field("cubeSpawner", &GameController::cubeSpawner)
+      .Field("cubeToPlace", &GameController::cubeToPlace)
+      .Field("onPasteNewCube", &GameController::onPasteNewCube)
+      .Field("onGameWin", &GameController::onGameWin)
+      .Field("onGameLose", &GameController::onGameLose)
+      .Operation("PasteCube", &GameController::PasteCube)
+      .Operation("GameOver", &GameController::GameOver)
+      .Operation("GameWin", &GameController::GameWin)
+      .Operation("RestartLevel", &GameController::RestartLevel)
+      .Operation("NextLevel", &GameController::NextLevel)
+      .Operation("SetUiTransition", &GameController::SetUiTransition)
+      .Operation("NoOperation", &GameController::NoOperation);
+}
 
 }  // namespace Zelvorn

@@ -11,8 +11,10 @@
 #include "game/CubePosition.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class AnimationController;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
@@ -21,6 +23,9 @@ class LimitedCubes;
 
 class GameController : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<GameController> type);
+
   // Level settings.
   float explosionForce = 0.0f;        // force of the loss explosion on each cube
   float explosionRadius = 0.0f;       // world units
@@ -30,9 +35,9 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> levelWinPanel;   // activated by GameWin
   engine::Ref<engine::SceneObject> levelOverPanel;  // activated by GameOver
   // Game objects.
-  engine::Template cubeToCreate;                    // the cube a tap pastes
+  engine::Template cubeToCreate;                      // the cube a tap pastes
   engine::Ref<engine::SceneObject> cubeManagerBrain;  // the main cube (carries MainCubeManager)
-  engine::Template vfx;                             // spawned at every pasted cube
+  engine::Template vfx;                               // spawned at every pasted cube
   // UI animations.
   engine::Ref<engine::AnimationController> uiPanel;            // gets "uiTransition"
   engine::Ref<engine::AnimationController> brokenScreenPanel;  // gets "BrokenScreen"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -70,6 +71,21 @@ void MainCubeManager::ResetHitsCount() {
   const engine::Vec3 p = cameraFollowTarget->Position();
   cameraFollowTarget->SetPosition({p.x, p.y, static_cast<float>(neighbourHits_)});
   neighbourHits_ = 0;
+}
+
+void MainCubeManager::Describe(engine::TypeRegistration<MainCubeManager> type) {
+  type.Field("killZoneTag", &MainCubeManager::killZoneTag)
+      .Field("winZoneTag", &MainCubeManager::winZoneTag)
+      .Field("powerTag", &MainCubeManager::powerTag)
+      .Field("encouragingTextHitLayerMask", &MainCubeManager::encouragingTextHitLayerMask)
+      .Field("encouragingTextInstantiatePosition", &MainCubeManager::encouragingTextInstantiatePosition)
+      .Field("encouragingTextPrefab", &MainCubeManager::encouragingTextPrefab)
+      .Field("gameOverFX", &MainCubeManager::gameOverFX)
+      .Field("gameWinFX", &MainCubeManager::gameWinFX)
+      .Field("onCollectPowers", &MainCubeManager::onCollectPowers)
+      .Field("cameraFollowTarget", &MainCubeManager::cameraFollowTarget)
+      .Field("collectItemSound", &MainCubeManager::collectItemSound)
+      .Operation("ResetHitsCount", &MainCubeManager::ResetHitsCount);
 }
 
 }  // namespace Zelvorn

@@ -1,6 +1,7 @@
 #include "presentation/CameraShake.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Random.h"
 #include "game/GameTrace.h"
 
@@ -9,7 +10,8 @@ namespace Zelvorn {
 void CameraShake::OnCreated() { instance_ = this; }
 
 void CameraShake::Shake(float duration, float intensity) {
-  TraceGameEvent(*this, "camera_shake", {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
+  TraceGameEvent(*this, "camera_shake",
+                 {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
   StartRoutine(ShakeRoutine(duration, intensity));
 }
 
@@ -28,5 +30,7 @@ engine::Routine CameraShake::ShakeRoutine(float duration, float intensity) {
   }
   t.SetPosition(anchor);
 }
+
+void CameraShake::Describe(engine::TypeRegistration<CameraShake>) {}
 
 }  // namespace Zelvorn

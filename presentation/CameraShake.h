@@ -4,10 +4,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 namespace Zelvorn {
 
 class CameraShake : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<CameraShake> type);
+
   // The shake of the current level scene: set on creation, never cleared.
   static CameraShake* Instance() { return instance_.Get(); }
 

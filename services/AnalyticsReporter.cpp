@@ -1,6 +1,7 @@
 #include "services/AnalyticsReporter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "sdk/StandIns.h"
 #include "services/SessionCounter.h"
@@ -97,3 +98,5 @@ void AnalyticsReporter::ResetForTests() {
   _cachedEvents.clear();
   deviceHash.Set("undefined");
 }
+
+void AnalyticsReporter::Describe(engine::TypeRegistration<AnalyticsReporter>) {}

@@ -16,8 +16,16 @@
 #include "services/IInitializable.h"
 #include "services/SharedText.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 class AnalyticsReporter : public engine::Component, public IInitializable {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<AnalyticsReporter> type);
+
   // The start-up parameter that carries the device-ID hash.
   static constexpr const char* kDeviceIdHashParameter = sdk::kDeviceIdHashParameter;
   // The session counter file, appended to the data folder's path.

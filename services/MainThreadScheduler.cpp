@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 
 void MainThreadScheduler::Schedule(std::function<void()> action, float delay) {
@@ -32,3 +33,5 @@ void MainThreadScheduler::OnFrame() {
     }
   }
 }
+
+void MainThreadScheduler::Describe(engine::TypeRegistration<MainThreadScheduler>) {}

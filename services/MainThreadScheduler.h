@@ -8,8 +8,16 @@
 #include "engine/core/Ref.h"
 #include "services/ScheduledJob.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 class MainThreadScheduler : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<MainThreadScheduler> type);
+
   // Runs `action` once `delay` seconds of scaled time have passed (0 or less: at the next
   // pass). Does nothing without a live registered scheduler. Main thread only.
   static void Schedule(std::function<void()> action, float delay);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "services/IInitializable.h"
 
@@ -30,3 +31,5 @@ void SDKInitializer::OnFirstFrame() {
     }
   }
 }
+
+void SDKInitializer::Describe(engine::TypeRegistration<SDKInitializer>) {}

@@ -6,8 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 class SDKInitializer : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<SDKInitializer> type);
+
   // The first live start-up component; empty until one is created, and again once destroyed.
   static engine::Ref<SDKInitializer> Instance() { return instance; }
 

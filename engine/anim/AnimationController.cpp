@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ bool AnimationController::GetFlag(const std::string& name) const {
 const std::map<std::string, bool>& AnimationController::Flags() const {
   TakeStartingFlags();
   return current_;
+}
+
+void AnimationController::Describe(TypeRegistration<AnimationController> type) {
+  type.Field("flags", &AnimationController::flags)
+      .Operation("SetFlagOn", &AnimationController::SetFlagOn)
+      .Operation("SetFlagOff", &AnimationController::SetFlagOff);
 }
 
 }  // namespace engine

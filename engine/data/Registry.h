@@ -1,10 +1,15 @@
 #pragma once
 // The component registry: every component and record type declares its fields (in declared
-// order) and its public operations by name.
+// order) and its public operations by name. Each class describes itself in its own .cpp:
 //
-//   registry.AddComponent<GameController>("GameController")
-//       .Field("explosionForce", &GameController::explosionForce)
-//       .Operation("PasteCube", &GameController::PasteCube);
+//   void GameController::Describe(engine::TypeRegistration<GameController> type) {
+//     type.Field("explosionForce", &GameController::explosionForce)
+//         .Operation("PasteCube", &GameController::PasteCube);
+//   }
+//
+// and its module's type list registers it:
+//
+//   GameController::Describe(registry.AddComponent<GameController>("GameController"));
 //
 // Registering a type a second time changes nothing, so modules may register their types
 // whenever they are needed.
