@@ -26,7 +26,7 @@ constexpr float kSameCellDistanceSquared = 9.9999994e-11f;
 }  // namespace
 
 void GameController::OnCreated() {
-  instance_ = this;
+  engine::SharedInstance<GameController>::Set(*this);
   engine::Transform& spawner = *cubeSpawner;
   for (int i = 0; i < spawner.ChildCount(); ++i) {
     engine::Transform& cube = spawner.Child(i);

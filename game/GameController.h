@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneHook.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
 
@@ -50,7 +51,7 @@ class GameController : public engine::Component {
   engine::SceneHook onGameLose;
 
   // The controller of the current level scene: set on creation, never cleared.
-  static GameController* Instance() { return instance_.Get(); }
+  static GameController* Instance() { return engine::SharedInstance<GameController>::Get(); }
 
   void PasteCube();
   void GameOver();
@@ -77,7 +78,6 @@ class GameController : public engine::Component {
   static engine::Vec3 RoundToGrid(engine::Vec3 position);
   void Shake(float duration, float intensity) const;
 
-  static inline engine::Ref<GameController> instance_;
   CubePosition newestCell_;
   std::vector<engine::Ref<engine::SceneObject>> placedCubes_;
   std::vector<engine::Vec3> occupiedPositions_;

@@ -18,7 +18,7 @@ constexpr const char* kRandomKey = "Random_bool_LS";
 }  // namespace
 
 void LevelSystem::OnCreated() {
-  instance_ = this;
+  engine::SharedInstance<LevelSystem>::Set(*this);
   if (!initializeOnStart) return;
   engine::Preferences& prefs = GetEngine().StoredPreferences();
   currentLevelIndex = prefs.GetInt(kLevelKey, currentLevelIndex);

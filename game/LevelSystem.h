@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class LevelSystem : public engine::Component {
   int32_t lastLevelIndex = -1;                         // the last random draw; -1 for none
 
   // The level system of the current scene: set on creation, never cleared.
-  static LevelSystem* Instance() { return instance_.Get(); }
+  static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
 
   // Raises the index and stores it; the next spawn wraps it when it runs past the last level.
   void NextLevel();
@@ -44,7 +45,6 @@ class LevelSystem : public engine::Component {
  private:
   int32_t DrawRandomLevel() const;
 
-  static inline engine::Ref<LevelSystem> instance_;
   engine::Ref<engine::SceneObject> currentLevelObject_;
 };
 

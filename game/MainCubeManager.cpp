@@ -18,7 +18,7 @@ constexpr float kProbeLineSeconds = 2.0f;
 constexpr float kHitsResetDelay = 0.1f;
 }  // namespace
 
-void MainCubeManager::OnCreated() { instance_ = this; }
+void MainCubeManager::OnCreated() { engine::SharedInstance<MainCubeManager>::Set(*this); }
 
 void MainCubeManager::SpawnEffect(const engine::Template& effect) const {
   if (effect) engine::Instantiate(effect, GetTransform().Position(), engine::IdentityRotation());

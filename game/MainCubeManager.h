@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class MainCubeManager : public engine::Component {
   engine::Ref<engine::AudioSource> collectItemSound;                  // played on every power-pickup contact
 
   // The main cube of the current level scene: set on creation, never cleared.
-  static MainCubeManager* Instance() { return instance_.Get(); }
+  static MainCubeManager* Instance() { return engine::SharedInstance<MainCubeManager>::Get(); }
 
   // Moves the main cube onto `lastPoint` at once (rotation untouched), then probes from there.
   void MoveTo(engine::Transform& lastPoint);
@@ -50,7 +51,6 @@ class MainCubeManager : public engine::Component {
  private:
   void SpawnEffect(const engine::Template& effect) const;
 
-  static inline engine::Ref<MainCubeManager> instance_;
   float probeLength_ = 1.0f;  // world units: from a cell's centre to its neighbour's
   int32_t neighbourHits_ = 0;
 };

@@ -7,7 +7,7 @@
 
 namespace Zelvorn {
 
-void CameraShake::OnCreated() { instance_ = this; }
+void CameraShake::OnCreated() { engine::SharedInstance<CameraShake>::Set(*this); }
 
 void CameraShake::Shake(float duration, float intensity) {
   TraceGameEvent(*this, "camera_shake",

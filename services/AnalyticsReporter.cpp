@@ -22,7 +22,7 @@ sdk::Analytics* Service() { return sdk::StandIns::HasCurrent() ? &sdk::StandIns:
 }  // namespace
 
 void AnalyticsReporter::Initialize() {
-  instance = this;
+  engine::SharedInstance<AnalyticsReporter>::Set(*this, engine::SharedScope::Launch);
   StartReporting();
 }
 
@@ -90,11 +90,10 @@ void AnalyticsReporter::OnFocusChanged(bool focus) {
 }
 
 void AnalyticsReporter::OnDestroyed() {
-  if (instance == this) LogEvent("app_closed");
+  if (Instance() == this) LogEvent("app_closed");
 }
 
 void AnalyticsReporter::ResetForTests() {
-  instance.Reset();
   _cachedEvents.clear();
   deviceHash.Set("undefined");
 }

@@ -8,11 +8,12 @@
 #include "engine/platform/Log.h"
 
 void MainThreadScheduler::Schedule(std::function<void()> action, float delay) {
-  if (MainThreadScheduler* scheduler = instance.Get()) scheduler->pendingJobs.emplace_back(std::move(action), delay);
+  if (MainThreadScheduler* scheduler = engine::SharedInstance<MainThreadScheduler>::Get())
+    scheduler->pendingJobs.emplace_back(std::move(action), delay);
 }
 
 void MainThreadScheduler::OnCreated() {
-  if (!instance) instance = this;
+  engine::SharedInstance<MainThreadScheduler>::SetIfNone(*this, engine::SharedScope::Launch);
 }
 
 void MainThreadScheduler::OnFrame() {

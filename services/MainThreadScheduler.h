@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstances.h"
 #include "services/ScheduledJob.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class MainThreadScheduler : public engine::Component {
   static void Schedule(std::function<void()> action, float delay);
 
   // The registered scheduler; empty until one is created, and again once it is destroyed.
-  static engine::Ref<MainThreadScheduler> Instance() { return instance; }
+  static engine::Ref<MainThreadScheduler> Instance() { return engine::SharedInstance<MainThreadScheduler>::Get(); }
 
   // Registers this scheduler unless a live one is registered already.
   void OnCreated() override;
@@ -32,6 +33,5 @@ class MainThreadScheduler : public engine::Component {
   void OnFrame() override;
 
  private:
-  static inline engine::Ref<MainThreadScheduler> instance;
   std::vector<ScheduledJob> pendingJobs;  // in the order of scheduling
 };

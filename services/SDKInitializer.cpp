@@ -9,11 +9,10 @@
 #include "services/IInitializable.h"
 
 void SDKInitializer::OnCreated() {
-  if (instance) {
+  if (!engine::SharedInstance<SDKInitializer>::SetIfNone(*this, engine::SharedScope::Launch)) {
     Object().Remove();
     return;
   }
-  instance = this;
   Object().SurviveSceneLoads();
   for (const auto& component : Object().Components())
     if (dynamic_cast<IInitializable*>(component.get())) wrappers.emplace_back(component.get());

@@ -263,6 +263,8 @@ void Engine::DestroyAllBut(bool keepSurvivors) {
     DestroyTree(Detach(*root));
   }
   RunRemovals();
+  // After the destroyed hooks, which may still reach the old scene's instances.
+  if (keepSurvivors) shared_.ClearScene();
 }
 
 bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {

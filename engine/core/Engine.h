@@ -32,6 +32,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FrameInput.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Input.h"
@@ -66,6 +67,8 @@ class Engine {
   MainThreadQueue& MainThread() { return mainThread_; }
   Trace& GetTrace() { return trace_; }
   AssetLibrary& Assets();
+  // The shared instances of this engine's classes (see SharedInstance<T>).
+  SharedInstances& Shared() { return shared_; }
   Preferences& StoredPreferences();  // prefs.sqlite3 in the data folder, opened on first use
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
@@ -169,6 +172,7 @@ class Engine {
   Input input_;
   MainThreadQueue mainThread_;
   Trace trace_;
+  SharedInstances shared_;
   FrameInput pendingInput_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<AssetLibrary> assets_;
@@ -181,9 +185,9 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Every live component, those that override each every-frame hook, and those still waiting
   // for their first frame; all in creation order.
-  ComponentList lists_[ComponentList::kCount] = {ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
-                                                 ComponentList(ComponentList::kAfterFrame),
-                                                 ComponentList(ComponentList::kAwaitingFirstFrame)};
+  ComponentList lists_[ComponentList::kCount] = {
+      ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
+      ComponentList(ComponentList::kAfterFrame), ComponentList(ComponentList::kAwaitingFirstFrame)};
   uint64_t nextCreationOrder_ = 0;
   std::vector<Ref<SceneObject>> removals_;
 
