@@ -35,9 +35,9 @@ void CountdownTimer::OnFrame() {
 void CountdownTimer::ShowRemainingTime(float timeToDisplay) { timeText->SetText(ClockText(timeToDisplay)); }
 
 void CountdownTimer::Describe(engine::TypeRegistration<CountdownTimer> type) {
-  type.Field("uiPanel", &CountdownTimer::uiPanel)
+  type.Required("uiPanel", &CountdownTimer::uiPanel)
       .Field("timeRemaining", &CountdownTimer::timeRemaining)
-      .Field("timeText", &CountdownTimer::timeText)
+      .Required("timeText", &CountdownTimer::timeText)
       .Operation("InitializeTimer", &CountdownTimer::InitializeTimer)
       .Operation("StartCountdown", &CountdownTimer::StartCountdown);
 }

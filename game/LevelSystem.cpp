@@ -77,7 +77,7 @@ void LevelSystem::Describe(engine::TypeRegistration<LevelSystem> type) {
       .Field("randomizeLevelsAfterLastLevel", &LevelSystem::randomizeLevelsAfterLastLevel)
       .Field("instantiateInParent", &LevelSystem::instantiateInParent)
       .Field("levelPrefabs", &LevelSystem::levelPrefabs)
-      .Field("currentLeveltext", &LevelSystem::currentLeveltext)
+      .Required("currentLeveltext", &LevelSystem::currentLeveltext)
       .Field("currentLevelIndex", &LevelSystem::currentLevelIndex)
       .Field("lastLevelIndex", &LevelSystem::lastLevelIndex)
       .Operation("NextLevel", &LevelSystem::NextLevel)

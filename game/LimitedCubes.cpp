@@ -37,8 +37,8 @@ void LimitedCubes::DecreaseBlocks() {
 }
 
 void LimitedCubes::Describe(engine::TypeRegistration<LimitedCubes> type) {
-  type.Field("uiPanel", &LimitedCubes::uiPanel)
-      .Field("blocksCountText", &LimitedCubes::blocksCountText)
+  type.Required("uiPanel", &LimitedCubes::uiPanel)
+      .Required("blocksCountText", &LimitedCubes::blocksCountText)
       .Field("blocksCount", &LimitedCubes::blocksCount)
       .Operation("InitializeLimitedCubes", &LimitedCubes::InitializeLimitedCubes)
       .Operation("DecreaseBlocks", &LimitedCubes::DecreaseBlocks);

@@ -78,13 +78,13 @@ void MainCubeManager::Describe(engine::TypeRegistration<MainCubeManager> type) {
       .Field("winZoneTag", &MainCubeManager::winZoneTag)
       .Field("powerTag", &MainCubeManager::powerTag)
       .Field("encouragingTextHitLayerMask", &MainCubeManager::encouragingTextHitLayerMask)
-      .Field("encouragingTextInstantiatePosition", &MainCubeManager::encouragingTextInstantiatePosition)
-      .Field("encouragingTextPrefab", &MainCubeManager::encouragingTextPrefab)
+      .Required("encouragingTextInstantiatePosition", &MainCubeManager::encouragingTextInstantiatePosition)
+      .Required("encouragingTextPrefab", &MainCubeManager::encouragingTextPrefab)
       .Field("gameOverFX", &MainCubeManager::gameOverFX)
       .Field("gameWinFX", &MainCubeManager::gameWinFX)
       .Field("onCollectPowers", &MainCubeManager::onCollectPowers)
-      .Field("cameraFollowTarget", &MainCubeManager::cameraFollowTarget)
-      .Field("collectItemSound", &MainCubeManager::collectItemSound)
+      .Required("cameraFollowTarget", &MainCubeManager::cameraFollowTarget)
+      .Required("collectItemSound", &MainCubeManager::collectItemSound)
       .Operation("ResetHitsCount", &MainCubeManager::ResetHitsCount);
 }
 

@@ -29,11 +29,16 @@ namespace detail {
 template <class A>
 constexpr ArgumentKind ArgumentKindOf() {
   using B = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<B, bool>) return ArgumentKind::Bool;
-  else if constexpr (std::is_same_v<B, int32_t>) return ArgumentKind::Int;
-  else if constexpr (std::is_same_v<B, float>) return ArgumentKind::Float;
-  else if constexpr (std::is_same_v<B, std::string>) return ArgumentKind::Text;
-  else static_assert(sizeof(B) == 0, "operations take no argument, or one bool, int32_t, float or std::string");
+  if constexpr (std::is_same_v<B, bool>)
+    return ArgumentKind::Bool;
+  else if constexpr (std::is_same_v<B, int32_t>)
+    return ArgumentKind::Int;
+  else if constexpr (std::is_same_v<B, float>)
+    return ArgumentKind::Float;
+  else if constexpr (std::is_same_v<B, std::string>)
+    return ArgumentKind::Text;
+  else
+    static_assert(sizeof(B) == 0, "operations take no argument, or one bool, int32_t, float or std::string");
 }
 
 template <class A>
@@ -51,33 +56,44 @@ class TypeRegistration {
 
   template <class F>
   TypeRegistration& Field(std::string name, F T::*member) {
-    if (!info_) return *this;
-    info_->fields.push_back(FieldInfo{std::move(name), FieldTraits<F>::Shape(),
-                                      [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
-                                        FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
-                                      }});
-    return *this;
+    return AddField(std::move(name), member, false);
+  }
+  // A field the scene data must supply: a file that leaves it out or sets it to null is refused.
+  template <class F>
+  TypeRegistration& Required(std::string name, F T::*member) {
+    return AddField(std::move(name), member, true);
   }
 
   template <class R>
   TypeRegistration& Operation(std::string name, R (T::*method)()) {
     if (info_)
-      info_->operations.push_back(OperationInfo{std::move(name), ArgumentKind::None,
-                                                [method](void* instance, const Argument&) { (static_cast<T*>(instance)->*method)(); }});
+      info_->operations.push_back(
+          OperationInfo{std::move(name), ArgumentKind::None,
+                        [method](void* instance, const Argument&) { (static_cast<T*>(instance)->*method)(); }});
     return *this;
   }
 
   template <class R, class A>
   TypeRegistration& Operation(std::string name, R (T::*method)(A)) {
     if (info_)
-      info_->operations.push_back(OperationInfo{std::move(name), detail::ArgumentKindOf<A>(),
-                                                [method](void* instance, const Argument& argument) {
-                                                  (static_cast<T*>(instance)->*method)(detail::ArgumentValue<A>(argument));
-                                                }});
+      info_->operations.push_back(OperationInfo{
+          std::move(name), detail::ArgumentKindOf<A>(), [method](void* instance, const Argument& argument) {
+            (static_cast<T*>(instance)->*method)(detail::ArgumentValue<A>(argument));
+          }});
     return *this;
   }
 
  private:
+  template <class F>
+  TypeRegistration& AddField(std::string name, F T::*member, bool required) {
+    if (!info_) return *this;
+    info_->fields.push_back(FieldInfo{std::move(name), FieldTraits<F>::Shape(), required,
+                                      [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
+                                        FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
+                                      }});
+    return *this;
+  }
+
   TypeInfo* info_;
 };
 
