@@ -27,8 +27,8 @@ engine::Routine EncouragingText::ShowRoutine(TextState state) {
 
 void EncouragingText::Describe(engine::TypeRegistration<EncouragingText> type) {
   type.Field("states", &EncouragingText::states)
-      .Field("anim", &EncouragingText::anim)
-      .Field("label", &EncouragingText::label)
+      .Required("anim", &EncouragingText::anim)
+      .Required("label", &EncouragingText::label)
       .Field("simpleTextTimeDuration", &EncouragingText::simpleTextTimeDuration)
       .Field("superItemsTimeDuration", &EncouragingText::superItemsTimeDuration)
       .Operation("ShowText", &EncouragingText::ShowText);
