@@ -87,10 +87,12 @@ class TypeRegistration {
   template <class F>
   TypeRegistration& AddField(std::string name, F T::*member, bool required) {
     if (!info_) return *this;
-    info_->fields.push_back(FieldInfo{std::move(name), FieldTraits<F>::Shape(), required,
-                                      [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
-                                        FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
-                                      }});
+    info_->fields.push_back(FieldInfo{
+        std::move(name), FieldTraits<F>::Shape(), required,
+        [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
+          FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
+        },
+        [member](const void* instance) { return FieldTraits<F>::Save(static_cast<const T*>(instance)->*member); }});
     return *this;
   }
 
@@ -129,6 +131,11 @@ class Registry {
   }
 
   const TypeInfo* Find(std::string_view name) const;
+  // Every registered component and record type, in name order.
+  template <class F>
+  void ForEachType(F&& visit) const {
+    for (const auto& [name, info] : types_) visit(*info);
+  }
 
  private:
   TypeInfo& Add(const std::string& name);

@@ -61,6 +61,8 @@ struct FieldInfo {
   bool required = false;  // a file must set it, and not to null
   // Sets the field of `instance` (the T or record R itself) from an already checked value.
   std::function<void(void* instance, const nlohmann::json& value, ApplyContext& context)> apply;
+  // The field of `instance` as a scene file writes it; references by absolute path.
+  std::function<nlohmann::json(const void* instance)> save;
 };
 
 struct OperationInfo {
