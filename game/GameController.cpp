@@ -1,14 +1,15 @@
 #include "game/GameController.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/ComponentTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/CellJson.h"
 #include "game/CountdownTimer.h"
-#include "game/GameTrace.h"
 #include "game/GridRounding.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
@@ -75,7 +76,7 @@ void GameController::ChoosePreviewCell() {
   const auto pick = engine::SharedRandom().Range(0, static_cast<int32_t>(candidates.size()));
   const engine::Vec3 chosen = candidates[static_cast<size_t>(pick)];
   cubeToPlace->SetPosition(chosen);
-  TraceGameEvent(*this, "hop", {{"cell", CellJson(chosen)}});
+  engine::TraceComponentEvent(*this, "hop", [&] { return nlohmann::ordered_json{{"cell", CellJson(chosen)}}; });
 }
 
 bool GameController::IsCellFree(engine::Vec3 t) const {
@@ -113,7 +114,9 @@ void GameController::PasteCube() {
   newestCell_.SetFromPosition(p);
   MainCubeManager* mainCube = MainCubeManager::Instance();
   if (mainCube && cube) mainCube->MoveTo(cube->GetTransform());
-  TraceGameEvent(*this, "paste", {{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}});
+  engine::TraceComponentEvent(*this, "paste", [&] {
+    return nlohmann::ordered_json{{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}};
+  });
   Shake(0.1f, 0.1f);
   occupiedPositions_.push_back(p);
   engine::Instantiate(vfx, p, engine::IdentityRotation());
@@ -125,7 +128,7 @@ void GameController::PasteCube() {
 
 void GameController::GameOver() {
   if (gameOverDone_) return;
-  TraceGameEvent(*this, "game_over");
+  engine::TraceComponentEvent(*this, "game_over");
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;
@@ -143,7 +146,7 @@ void GameController::GameOver() {
 }
 
 void GameController::GameWin() {
-  TraceGameEvent(*this, "game_win");
+  engine::TraceComponentEvent(*this, "game_win");
   onGameWin.Invoke();
   levelWinPanel->SetActive(true);
 }
