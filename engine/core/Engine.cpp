@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/DeferredCalls.h"
@@ -108,6 +110,7 @@ void Engine::GoLive(const std::vector<SceneObject*>& roots) {
     for (auto& child : object.children_) self(self, *child);
   };
   for (SceneObject* root : roots) collect(collect, *root);
+  const HookWalk walk(*this);
   for (SceneObject* object : order) {
     if (!object->ActiveInHierarchy()) continue;
     RunCreatedHooks(*object);
@@ -188,7 +191,15 @@ Component* Engine::FindFirstActive(std::string_view typeName) const {
   return nullptr;
 }
 
+void Engine::RequireNoHookWalk(const char* operation) const {
+  if (hookWalks_ == 0) return;
+  std::fprintf(stderr, "fatal: %s called while hooks run; use the deferred form (Remove, LoadScene)\n", operation);
+  std::fflush(stderr);
+  std::abort();
+}
+
 void Engine::RemoveNow(SceneObject& object) {
+  RequireNoHookWalk("Engine::RemoveNow");
   object.MarkRemovalPending();
   DestroyTree(Detach(object));
 }
@@ -203,10 +214,13 @@ void Engine::DestroyTree(std::unique_ptr<SceneObject> object) {
     postOrder.push_back(&o);
   };
   collect(collect, *object);
-  for (SceneObject* o : postOrder) {
-    for (auto& c : o->components_) {
-      DeactivateComponent(*c);
-      if (c->created_) c->OnDestroyed();
+  {
+    const HookWalk walk(*this);
+    for (SceneObject* o : postOrder) {
+      for (auto& c : o->components_) {
+        DeactivateComponent(*c);
+        if (c->created_) c->OnDestroyed();
+      }
     }
   }
   for (SceneObject* o : postOrder) {
@@ -268,6 +282,11 @@ void Engine::DestroyAllBut(bool keepSurvivors) {
 }
 
 bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
+  RequireNoHookWalk("Engine::LoadSceneNow");
+  return LoadSceneUnlocked(assetRelativePath);
+}
+
+bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
   const Blueprint* scene = assets_->Scene(assetRelativePath);
   if (!scene) return false;
   DestroyAllBut(true);
@@ -283,7 +302,7 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
 void Engine::ApplySceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string path = std::exchange(pendingScene_, {});
-  LoadSceneNow(path);
+  LoadSceneUnlocked(path);
 }
 
 // --- The frame ---
@@ -327,6 +346,7 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 void Engine::Frame(float unscaledDelta) {
   ApplySceneLoad();                                             // 1
   time_.BeginFrame(unscaledDelta);
+  const HookWalk walk(*this);
   TakeInput();                                                  // 2
   RunFirstFrameHooks();                                         // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
@@ -341,8 +361,11 @@ void Engine::Frame(float unscaledDelta) {
 
 void Engine::Quit() {
   const ComponentList& all = lists_[ComponentList::kAll];
-  for (size_t i = 0; i < all.Size(); ++i)
-    if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
+  {
+    const HookWalk walk(*this);
+    for (size_t i = 0; i < all.Size(); ++i)
+      if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
+  }
   DestroyAllBut(false);
 }
 
