@@ -20,8 +20,9 @@ void AnimationController::SetFlag(const std::string& name, bool value) {
   }
   ++version_;
   Engine& engine = GetEngine();
-  engine.GetTrace().Record(engine.GetTime().Frame(), "anim_flag",
-                           {{"object", Object().Path()}, {"flag", name}, {"value", value}});
+  if (engine.GetTrace().Enabled())
+    engine.GetTrace().Record(engine.GetTime().Frame(), "anim_flag",
+                             {{"object", Object().Path()}, {"flag", name}, {"value", value}});
 }
 
 bool AnimationController::GetFlag(const std::string& name) const {

@@ -124,10 +124,12 @@ void Engine::RegisterComponent(Component& component) {
   lists_[ComponentList::kAwaitingFirstFrame].Add(component);
   if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
   if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
+  if (component.type_) componentsOfType_[component.type_].push_back(&component);
 }
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
+  if (component.type_) std::erase(componentsOfType_[component.type_], &component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -184,10 +186,11 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
   return owned;
 }
 
-Component* Engine::FindFirstActive(std::string_view typeName) const {
-  const ComponentList& all = lists_[ComponentList::kAll];
-  for (size_t i = 0; i < all.Size(); ++i)
-    if (Component* c = all.At(i); c && c->IsActiveAndEnabled() && c->TypeName() == typeName) return c;
+Component* Engine::FindFirstActive(const TypeInfo& type) const {
+  auto it = componentsOfType_.find(&type);
+  if (it == componentsOfType_.end()) return nullptr;
+  for (Component* c : it->second)
+    if (c->IsActiveAndEnabled()) return c;
   return nullptr;
 }
 

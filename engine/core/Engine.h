@@ -107,8 +107,9 @@ class Engine {
         if (auto* hit = dynamic_cast<T*>(c)) return hit;
     return nullptr;
   }
-  // The same for a registered type name (exact type, not derived ones).
-  Component* FindFirstActive(std::string_view typeName) const;
+  // The same for a registered type (exact type, not derived ones); looks only at that type's
+  // components.
+  Component* FindFirstActive(const TypeInfo& type) const;
   // Every live component in creation order (slots of destroyed ones are skipped).
   template <class F>
   void ForEachComponent(F&& visit) const {
@@ -206,6 +207,8 @@ class Engine {
   uint64_t nextCreationOrder_ = 0;
   int hookWalks_ = 0;  // walks of hooks under way
   std::vector<Ref<SceneObject>> removals_;
+  // Live components of each registered type, in creation order; never iterated as a whole.
+  std::unordered_map<const TypeInfo*, std::vector<Component*>> componentsOfType_;
 
   std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
   int activeSceneIndex_ = -1;

@@ -20,7 +20,7 @@ nlohmann::json SaveArgument(const Argument& argument) {
 }
 
 nlohmann::json SaveHookTarget(const HookBinding& binding) {
-  if (!binding.firstOfType.empty()) return {{"first", binding.firstOfType}};
+  if (binding.firstOfType) return {{"first", binding.firstOfType->name}};
   if (binding.onComponent && binding.component.Get())
     return SaveReference(&binding.component.Get()->Object(), binding.component.Get());
   return SaveReference(binding.object.Get());

@@ -8,7 +8,9 @@ namespace engine {
 void TextLabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  GetEngine().GetTrace().Record(GetEngine().GetTime().Frame(), "label", {{"object", Object().Path()}, {"text", text_}});
+  if (GetEngine().GetTrace().Enabled())
+    GetEngine().GetTrace().Record(GetEngine().GetTime().Frame(), "label",
+                                  {{"object", Object().Path()}, {"text", text_}});
 }
 
 void TextLabel::Describe(TypeRegistration<TextLabel> type) {
