@@ -8,12 +8,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneHook.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class AnimationController;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
@@ -22,6 +25,9 @@ class LimitedCubes;
 
 class GameController : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<GameController> type);
+
   // Level settings.
   float explosionForce = 0.0f;        // force of the loss explosion on each cube
   float explosionRadius = 0.0f;       // world units
@@ -46,7 +52,7 @@ class GameController : public engine::Component {
   engine::SceneHook onGameLose;
 
   // The controller of the current level scene: set on creation, never cleared.
-  static GameController* Instance() { return instance_.Get(); }
+  static GameController* Instance() { return engine::SharedInstance<GameController>::Get(); }
 
   void PasteCube();
   void GameOver();
@@ -76,7 +82,6 @@ class GameController : public engine::Component {
   static engine::Vec3 RoundToGrid(engine::Vec3 position);
   void Shake(float duration, float intensity) const;
 
-  static inline engine::Ref<GameController> instance_;
   CubePosition newestCell_;
   std::vector<engine::Ref<engine::SceneObject>> placedCubes_;
   std::vector<engine::Vec3> occupiedPositions_;

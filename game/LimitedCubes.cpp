@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameController.h"
 
@@ -33,6 +34,14 @@ void LimitedCubes::DecreaseBlocks() {
     --blocksCount;
     ShowCount();
   }
+}
+
+void LimitedCubes::Describe(engine::TypeRegistration<LimitedCubes> type) {
+  type.Required("uiPanel", &LimitedCubes::uiPanel)
+      .Required("blocksCountText", &LimitedCubes::blocksCountText)
+      .Field("blocksCount", &LimitedCubes::blocksCount)
+      .Operation("InitializeLimitedCubes", &LimitedCubes::InitializeLimitedCubes)
+      .Operation("DecreaseBlocks", &LimitedCubes::DecreaseBlocks);
 }
 
 }  // namespace Zelvorn

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/DeferredCalls.h"
 #include "engine/core/RoutineList.h"
@@ -111,6 +113,7 @@ void Engine::GoLive(const std::vector<SceneObject*>& roots) {
     for (auto& child : object.children_) self(self, *child);
   };
   for (SceneObject* root : roots) collect(collect, *root);
+  const HookWalk walk(*this);
   for (SceneObject* object : order) {
     if (!object->ActiveInHierarchy()) continue;
     RunCreatedHooks(*object);
@@ -124,10 +127,12 @@ void Engine::RegisterComponent(Component& component) {
   lists_[ComponentList::kAwaitingFirstFrame].Add(component);
   if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
   if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
+  if (component.type_) componentsOfType_[component.type_].push_back(&component);
 }
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
+  if (component.type_) std::erase(componentsOfType_[component.type_], &component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -185,14 +190,23 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
   return owned;
 }
 
-Component* Engine::FindFirstActive(std::string_view typeName) const {
-  const ComponentList& all = lists_[ComponentList::kAll];
-  for (size_t i = 0; i < all.Size(); ++i)
-    if (Component* c = all.At(i); c && c->IsActiveAndEnabled() && c->TypeName() == typeName) return c;
+Component* Engine::FindFirstActive(const TypeInfo& type) const {
+  auto it = componentsOfType_.find(&type);
+  if (it == componentsOfType_.end()) return nullptr;
+  for (Component* c : it->second)
+    if (c->IsActiveAndEnabled()) return c;
   return nullptr;
 }
 
+void Engine::RequireNoHookWalk(const char* operation) const {
+  if (hookWalks_ == 0) return;
+  std::fprintf(stderr, "fatal: %s called while hooks run; use the deferred form (Remove, LoadScene)\n", operation);
+  std::fflush(stderr);
+  std::abort();
+}
+
 void Engine::RemoveNow(SceneObject& object) {
+  RequireNoHookWalk("Engine::RemoveNow");
   object.MarkRemovalPending();
   DestroyTree(Detach(object));
 }
@@ -207,10 +221,13 @@ void Engine::DestroyTree(std::unique_ptr<SceneObject> object) {
     postOrder.push_back(&o);
   };
   collect(collect, *object);
-  for (SceneObject* o : postOrder) {
-    for (auto& c : o->components_) {
-      DeactivateComponent(*c);
-      if (c->created_) c->OnDestroyed();
+  {
+    const HookWalk walk(*this);
+    for (SceneObject* o : postOrder) {
+      for (auto& c : o->components_) {
+        DeactivateComponent(*c);
+        if (c->created_) c->OnDestroyed();
+      }
     }
   }
   for (SceneObject* o : postOrder) {
@@ -267,9 +284,16 @@ void Engine::DestroyAllBut(bool keepSurvivors) {
     DestroyTree(Detach(*root));
   }
   RunRemovals();
+  // After the destroyed hooks, which may still reach the old scene's instances.
+  if (keepSurvivors) shared_.ClearScene();
 }
 
 bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
+  RequireNoHookWalk("Engine::LoadSceneNow");
+  return LoadSceneUnlocked(assetRelativePath);
+}
+
+bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
   const Blueprint* scene = assets_->Scene(assetRelativePath);
   if (!scene) return false;
   DestroyAllBut(true);
@@ -287,7 +311,7 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
 void Engine::ApplySceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string path = std::exchange(pendingScene_, {});
-  LoadSceneNow(path);
+  LoadSceneUnlocked(path);
 }
 
 // --- The frame ---
@@ -331,8 +355,9 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 void Engine::Frame(float unscaledDelta) {
   ApplySceneLoad();  // 1
   time_.BeginFrame(unscaledDelta);
-  TakeInput();                                                                            // 2
-  RunFirstFrameHooks();                                                                   // 3
+  const HookWalk walk(*this);
+  TakeInput();                                                  // 2
+  RunFirstFrameHooks();                                         // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
   RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });                 // 5
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
@@ -345,8 +370,11 @@ void Engine::Frame(float unscaledDelta) {
 
 void Engine::Quit() {
   const ComponentList& all = lists_[ComponentList::kAll];
-  for (size_t i = 0; i < all.Size(); ++i)
-    if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
+  {
+    const HookWalk walk(*this);
+    for (size_t i = 0; i < all.Size(); ++i)
+      if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
+  }
   DestroyAllBut(false);
 }
 

@@ -111,7 +111,8 @@ void Analytics::WriteLine(const std::string& line) {
 
 void Analytics::Receive(const std::string& name, const std::string* parametersJson) {
   engine::Engine& engine = engine::Engine::Current();
-  engine.GetTrace().Record(
+  if (engine.GetTrace().Enabled())
+    engine.GetTrace().Record(
       engine.GetTime().Frame(), "analytics",
       {{"name", name}, {"parameters", parametersJson ? nlohmann::json(*parametersJson) : nlohmann::json()}});
   if (!activated_) {

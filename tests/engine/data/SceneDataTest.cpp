@@ -32,13 +32,11 @@ class Inspector : public engine::Component {
 // Keeps the first of its kind alive across scene loads; later copies remove themselves.
 class KeepOne : public engine::Component {
  public:
-  static inline engine::Ref<KeepOne> live;
   void OnCreated() override {
-    if (live) {
+    if (!engine::SharedInstance<KeepOne>::SetIfNone(*this, engine::SharedScope::Launch)) {
       Object().Remove();
       return;
     }
-    live = this;
     Object().SurviveSceneLoads();
   }
 };
@@ -94,7 +92,6 @@ class SceneData : public ::testing::Test {
         .Field("mode", &Tinted::mode)
         .Operation("SetSpeed", &Tinted::SetSpeed)
         .Operation("SetLevel", &Tinted::SetLevel);
-    KeepOne::live.Reset();
     probe::Take();
   }
   Engine engine{FixtureAssets()};
@@ -138,6 +135,23 @@ TEST_F(SceneData, SceneLoadsByBuildIndexNextFrameAndKeepsSurvivors) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "level:destroyed"), 1);
   EXPECT_FALSE(engine.Find("/Level")->GetComponent<Probe>()->buddy.Exists())
       << "the file names its own copy of /Services, and that copy removed itself";
+}
+
+TEST_F(SceneData, SceneInstancesGoWithTheirSceneAndLaunchInstancesStay) {
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  const KeepOne* first = engine::SharedInstance<KeepOne>::Get();
+  ASSERT_NE(first, nullptr);
+  // Set on the surviving object on purpose: the scope decides, not where the component lives.
+  engine::SharedInstance<Probe>::Set(*engine.Find("/Services")->GetComponent<Probe>());
+
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  EXPECT_EQ(engine::SharedInstance<Probe>::Get(), nullptr) << "a scene instance is dropped with its scene";
+  EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), first) << "the reloaded copy removed itself";
+
+  engine.RemoveNow(*engine.Find("/Services"));
+  EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), nullptr) << "a destroyed instance reads as none";
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  EXPECT_NE(engine::SharedInstance<KeepOne>::Get(), nullptr) << "the next copy takes the free place";
 }
 
 TEST_F(SceneData, SceneHooksCallComponentAndObjectOperations) {
