@@ -22,7 +22,7 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
     if (options.frames && session.FramesRun() >= *options.frames) break;
     if (session.FeedScript()) break;
 
-    session.Frame(options.UsesFixedFrameTime() ? static_cast<float>(options.frameTime) : measuredSeconds);
+    session.Frame(options.UsesFixedFrameTime() ? static_cast<float>(session.FrameTime()) : measuredSeconds);
     shown = ReadUiView(engine);
     const TerminalSize size = device.Size();
     device.Show(LayOutFrame(ReadPlayPlane(engine), shown, size.columns, size.rows, controls.Selected()));

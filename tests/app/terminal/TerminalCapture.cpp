@@ -35,14 +35,14 @@ int main(int argc, char** argv) {
   options.script = argv[1];
   options.dataDir = data.Path();
   if (argc == 6) options.scene = argv[5];
-  options.frames = zelvorn_app::FramesIn(seconds, options.frameTime);
+  options.frames = zelvorn_app::FramesIn(seconds, options.frameTime.value_or(zelvorn_app::kDefaultFrameTime));
   std::string error;
   std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(options, error);
   if (!session) {
     std::cerr << "error: " << error << '\n';
     return 2;
   }
-  terminal_test::ScriptedTerminal terminal({columns, rows}, options.frameTime, {});
+  terminal_test::ScriptedTerminal terminal({columns, rows}, session->FrameTime(), {});
   zelvorn_terminal::PlayInTerminal(*session, terminal, options);
   if (terminal.Frames().empty()) {
     std::cerr << "error: the session ended before its first frame\n";

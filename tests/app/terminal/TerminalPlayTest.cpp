@@ -38,14 +38,14 @@ class TerminalPlay : public ::testing::Test {
     options.dataDir = temp / "data";
     options.trace = temp / "trace.jsonl";
     options.fixedFrameTime = true;
-    options.frames = zelvorn_app::FramesIn(seconds, options.frameTime);
+    options.frames = zelvorn_app::FramesIn(seconds, zelvorn_app::kDefaultFrameTime);
     std::string error;
     std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(options, error);
     if (!session) {
       ADD_FAILURE() << error;
       return {};
     }
-    ScriptedTerminal terminal({80, 24}, options.frameTime, keys);
+    ScriptedTerminal terminal({80, 24}, session->FrameTime(), keys);
     zelvorn_terminal::PlayInTerminal(*session, terminal, options);
     return terminal.Frames();
   }
