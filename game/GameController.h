@@ -30,9 +30,9 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> levelWinPanel;   // activated by GameWin
   engine::Ref<engine::SceneObject> levelOverPanel;  // activated by GameOver
   // Game objects.
-  engine::Template cubeToCreate;                    // the cube a tap pastes
+  engine::Template cubeToCreate;                      // the cube a tap pastes
   engine::Ref<engine::SceneObject> cubeManagerBrain;  // the main cube (carries MainCubeManager)
-  engine::Template vfx;                             // spawned at every pasted cube
+  engine::Template vfx;                               // spawned at every pasted cube
   // UI animations.
   engine::Ref<engine::AnimationController> uiPanel;            // gets "uiTransition"
   engine::Ref<engine::AnimationController> brokenScreenPanel;  // gets "BrokenScreen"
@@ -54,6 +54,9 @@ class GameController : public engine::Component {
   void NextLevel();
   void SetUiTransition(bool value);
   void NoOperation() {}
+  // Puts the preview cube on the newest cell's neighbour (dx, dy) when that cell is free (the
+  // arrow-control panel's steering); otherwise nothing moves. True when it moved.
+  bool SteerPreview(int32_t dx, int32_t dy);
 
   // Read-only views for the level's other components and for tests.
   CubePosition NewestCell() const { return newestCell_; }

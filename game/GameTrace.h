@@ -1,8 +1,7 @@
 #pragma once
 // The game's own trace events ("hop", "paste", "game_over", ...), stamped with the frame.
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/Math.h"
 

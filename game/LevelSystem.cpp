@@ -66,7 +66,8 @@ void LevelSystem::SpawnLevel() {
     GetEngine().StoredPreferences().SetInt(kRandomKey, 0);
   }
   if (engine::SceneObject* old = currentLevelObject_.Get()) old->Remove();
-  currentLevelObject_ = engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)], *instantiateInParent);
+  currentLevelObject_ =
+      engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)], *instantiateInParent);
   currentLeveltext->SetText("Level " + std::to_string(currentLevelIndex + 1));
 }
 

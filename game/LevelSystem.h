@@ -15,13 +15,13 @@ namespace Zelvorn {
 
 class LevelSystem : public engine::Component {
  public:
-  bool initializeOnStart = false;              // read stored progress and spawn on creation
-  bool randomizeLevelsAfterLastLevel = false;  // random order; replaced by the stored flag if any
+  bool initializeOnStart = false;                      // read stored progress and spawn on creation
+  bool randomizeLevelsAfterLastLevel = false;          // random order; replaced by the stored flag if any
   engine::Ref<engine::Transform> instantiateInParent;  // parent of the level instance
-  std::vector<engine::Template> levelPrefabs;  // in play order; index 0 is level 1
-  engine::Ref<engine::TextLabel> currentLeveltext;  // "Level N"
-  int32_t currentLevelIndex = 0;               // 0-based; the scene's value is the default
-  int32_t lastLevelIndex = -1;                 // the last random draw; -1 for none
+  std::vector<engine::Template> levelPrefabs;          // in play order; index 0 is level 1
+  engine::Ref<engine::TextLabel> currentLeveltext;     // "Level N"
+  int32_t currentLevelIndex = 0;                       // 0-based; the scene's value is the default
+  int32_t lastLevelIndex = -1;                         // the last random draw; -1 for none
 
   // The level system of the current scene: set on creation, never cleared.
   static LevelSystem* Instance() { return instance_.Get(); }

@@ -18,14 +18,14 @@ class MainCubeManager : public engine::Component {
   std::string killZoneTag;
   std::string winZoneTag;
   std::string powerTag;
-  int32_t encouragingTextHitLayerMask = 0;  // bit per layer the neighbour rays test
+  int32_t encouragingTextHitLayerMask = 0;                            // bit per layer the neighbour rays test
   engine::Ref<engine::Transform> encouragingTextInstantiatePosition;  // the praise text's place and parent
-  engine::Template encouragingTextPrefab;     // carries an EncouragingText
-  engine::Template gameOverFX;                // optional
-  engine::Template gameWinFX;                 // optional
-  engine::Template onCollectPowers;           // optional
-  engine::Ref<engine::Transform> cameraFollowTarget;  // its z becomes the last hit count
-  engine::Ref<engine::AudioSource> collectItemSound;  // played on every power-pickup contact
+  engine::Template encouragingTextPrefab;                             // carries an EncouragingText
+  engine::Template gameOverFX;                                        // optional
+  engine::Template gameWinFX;                                         // optional
+  engine::Template onCollectPowers;                                   // optional
+  engine::Ref<engine::Transform> cameraFollowTarget;                  // its z becomes the last hit count
+  engine::Ref<engine::AudioSource> collectItemSound;                  // played on every power-pickup contact
 
   // The main cube of the current level scene: set on creation, never cleared.
   static MainCubeManager* Instance() { return instance_.Get(); }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/data/SceneBuilder.h"
+#include "game/GameTrace.h"
+#include "game/SpawnAt.h"
 
 namespace Zelvorn {
 
@@ -16,10 +17,11 @@ void Power::Unsubscribe(const void* owner) {
 }
 
 void Power::TriggerPower() {
+  TraceGameEvent(*this, "power_pickup", {{"index", powerIndex}, {"subscribers", onPowerPickedUp.size()}});
   // A copy: a callback may subscribe or unsubscribe while the list is being called.
   const std::vector<Callback> callbacks = onPowerPickedUp;
   for (const Callback& c : callbacks) c.call(powerIndex);
-  if (collectEfect) engine::Instantiate(collectEfect, GetTransform().Position(), engine::IdentityRotation());
+  SpawnAt(collectEfect, GetTransform());
   Object().Remove();
 }
 

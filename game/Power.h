@@ -22,7 +22,7 @@ class Power : public engine::Component {
   static void Subscribe(const void* owner, std::function<int32_t(int32_t)> call);
   static void Unsubscribe(const void* owner);
 
-  int32_t powerIndex = 0;        // the power's entry in the shop
+  int32_t powerIndex = 0;         // the power's entry in the shop
   engine::Template collectEfect;  // optional, spawned where the pickup was collected
 
   void TriggerPower();
