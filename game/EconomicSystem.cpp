@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"

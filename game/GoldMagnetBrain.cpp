@@ -1,7 +1,9 @@
 #include "game/GoldMagnetBrain.h"
 
+#include "engine/core/Trace.h"
 #include "engine/data/Registry.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/GameTrace.h"
 
 namespace Zelvorn {
 
@@ -13,8 +15,13 @@ void GoldMagnetBrain::Describe(engine::TypeRegistration<GoldMagnetBrain> type) {
       .Operation("ResetMagnet", &GoldMagnetBrain::ResetMagnet);
 }
 
-void GoldMagnetBrain::WidenMagnet() { magnetSphereCollider->SetRadius(newMagnetRadius); }
+void GoldMagnetBrain::WidenMagnet() { SetRadius(newMagnetRadius); }
 
-void GoldMagnetBrain::ResetMagnet() { magnetSphereCollider->SetRadius(defaultMagnetRadius); }
+void GoldMagnetBrain::ResetMagnet() { SetRadius(defaultMagnetRadius); }
+
+void GoldMagnetBrain::SetRadius(float radius) {
+  magnetSphereCollider->SetRadius(radius);
+  TraceGameEvent(*this, "magnet_radius", {{"radius", engine::TraceNumber(radius)}});
+}
 
 }  // namespace Zelvorn

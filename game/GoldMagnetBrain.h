@@ -20,6 +20,9 @@ class GoldMagnetBrain : public engine::Component {
 
   void WidenMagnet();
   void ResetMagnet();
+
+ private:
+  void SetRadius(float radius);
 };
 
 }  // namespace Zelvorn

@@ -1,6 +1,7 @@
 #include "game/MultiplyGoldBrain.h"
 
 #include "engine/data/Registry.h"
+#include "game/GameTrace.h"
 #include "game/GoldMagnet.h"
 
 namespace Zelvorn {
@@ -11,8 +12,13 @@ void MultiplyGoldBrain::Describe(engine::TypeRegistration<MultiplyGoldBrain> typ
       .Operation("DisableMultiplier", &MultiplyGoldBrain::DisableMultiplier);
 }
 
-void MultiplyGoldBrain::EnableMultiplier() { goldMagnet->multiplycValue = true; }
+void MultiplyGoldBrain::EnableMultiplier() { Switch(true); }
 
-void MultiplyGoldBrain::DisableMultiplier() { goldMagnet->multiplycValue = false; }
+void MultiplyGoldBrain::DisableMultiplier() { Switch(false); }
+
+void MultiplyGoldBrain::Switch(bool on) {
+  goldMagnet->multiplycValue = on;
+  TraceGameEvent(*this, "gold_multiplier", {{"on", on}});
+}
 
 }  // namespace Zelvorn

@@ -19,6 +19,9 @@ class MultiplyGoldBrain : public engine::Component {
 
   void EnableMultiplier();
   void DisableMultiplier();
+
+ private:
+  void Switch(bool on);
 };
 
 }  // namespace Zelvorn

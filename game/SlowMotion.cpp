@@ -2,8 +2,10 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
 #include "engine/data/Registry.h"
 #include "game/GameController.h"
+#include "game/GameTrace.h"
 #include "game/SppedManage.h"
 
 namespace Zelvorn {
@@ -26,13 +28,18 @@ void SlowMotion::OnFirstFrame() { SppedManage = GetEngine().FindFirstActive<Zelv
 
 void SlowMotion::SlowDown() {
   slowMousenPanel->SetFlag("SlowMotion", true);
-  if (GameController* controller = gameController.Get()) controller->cubeChangePlaceSpeed = kSlowHopSeconds;
+  if (GameController* controller = gameController.Get()) SetHopInterval(*controller, kSlowHopSeconds);
 }
 
 void SlowMotion::RestoreSpeed() {
   slowMousenPanel->SetFlag("SlowMotion", false);
   if (GameController* controller = gameController.Get())
-    controller->cubeChangePlaceSpeed = SppedManage ? SppedManage->cgangeSpeed : kUsualHopSeconds;
+    SetHopInterval(*controller, SppedManage ? SppedManage->cgangeSpeed : kUsualHopSeconds);
+}
+
+void SlowMotion::SetHopInterval(GameController& controller, float seconds) {
+  controller.cubeChangePlaceSpeed = seconds;
+  TraceGameEvent(*this, "hop_interval", {{"seconds", engine::TraceNumber(seconds)}});
 }
 
 }  // namespace Zelvorn

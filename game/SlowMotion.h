@@ -26,6 +26,9 @@ class SlowMotion : public engine::Component {
   void RestoreSpeed();
 
   void OnFirstFrame() override;
+
+ private:
+  void SetHopInterval(GameController& controller, float seconds);
 };
 
 }  // namespace Zelvorn

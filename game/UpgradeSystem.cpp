@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
@@ -41,6 +42,8 @@ void UpgradeSystem::Describe(engine::TypeRegistration<UpgradeSystem> type) {
       .Operation("Upgrade", &UpgradeSystem::Upgrade)
       .Operation("StartUpgradedPower", &UpgradeSystem::StartUpgradedPower);
 }
+
+UpgradeSystem::~UpgradeSystem() { Power::Unsubscribe(this); }
 
 void UpgradeSystem::OnCreated() { instance_ = this; }
 

@@ -41,6 +41,10 @@ class UpgradeSystem : public engine::Component {
   // The countdown label: whole seconds rounded up, "{0:00}:{1:00}" of minutes and seconds.
   void DisplayTime(PowerUpgrade& upgrade, float timeToDisplay);
 
+  // Also leaves the pickups' list: an engine torn down without disabled hooks must not leave a
+  // callback to a shop that is gone.
+  ~UpgradeSystem() override;
+
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
