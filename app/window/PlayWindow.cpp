@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/window/ArrowKeyRouting.h"
 #include "app/window/AudioDevice.h"
 #include "app/window/FramePacer.h"
 #include "app/window/FrameRenderer.h"
@@ -20,6 +21,7 @@ namespace {
 void Append(engine::FrameInput& to, engine::FrameInput&& from) {
   to.keysDown.insert(to.keysDown.end(), from.keysDown.begin(), from.keysDown.end());
   to.taps.insert(to.taps.end(), from.taps.begin(), from.taps.end());
+  to.clicks.insert(to.clicks.end(), from.clicks.begin(), from.clicks.end());
   if (from.focus) to.focus = from.focus;
 }
 
@@ -59,6 +61,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
+    RouteArrowKeys(engine, input.game);
     if (!options.script) Append(engine.PendingInput(), std::move(input.game));
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
