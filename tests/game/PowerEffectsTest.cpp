@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/SceneBuilder.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ArowControl.h"
 #include "game/GameController.h"
+#include "game/Gold.h"
 #include "game/GoldMagnet.h"
 #include "game/GoldMagnetBrain.h"
 #include "game/MultiplyGoldBrain.h"
@@ -102,6 +105,28 @@ TEST(PowerEffects, CollectedPickupCallsEveryCallbackSpawnsItsEffectThereAndGoes)
   EXPECT_EQ(burst->GetTransform().Position(), where);
   stage.Frames(1);
   EXPECT_EQ(stage.engine.Find(path), nullptr);
+}
+
+TEST(PowerEffects, PickupTemplatesAreTaggedAndCarryTheirIndexOrValue) {
+  EconomyStage stage;
+  ASSERT_TRUE(stage.Load());
+  auto spawn = [&](const std::string& file) {
+    const engine::Blueprint* blueprint = stage.engine.Assets().Template(file);
+    EXPECT_NE(blueprint, nullptr) << file;
+    return blueprint ? engine::Instantiate(engine::Template(blueprint), {0, 0, 0}, engine::IdentityRotation())
+                     : nullptr;
+  };
+  const char* powers[] = {"magnet", "multiplier", "slowmotion", "arrows"};
+  for (int32_t index = 0; index < 4; ++index) {
+    engine::SceneObject* pickup = spawn(std::string("templates/power-") + powers[index] + ".json");
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_TRUE(pickup->CompareTag("Power"));
+    EXPECT_EQ(pickup->GetComponent<Zelvorn::Power>()->powerIndex, index) << powers[index];
+  }
+  engine::SceneObject* gold = spawn("templates/gold.json");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_TRUE(gold->CompareTag("Gold"));
+  EXPECT_EQ(gold->GetComponent<Zelvorn::Gold>()->goldValue, 10);
 }
 
 }  // namespace
