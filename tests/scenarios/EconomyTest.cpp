@@ -195,6 +195,29 @@ TEST(Economy, ProgressSurvivesASecondLaunchWithTheSameDataFolder) {
   EXPECT_TRUE(second.Events("gold").empty()) << "reading the store changes nothing";
 }
 
+TEST(Economy, ShippedLevelSceneSellsEveryPower) {
+  const engine::test::TempFolder temp;
+  std::ostringstream script;
+  script << "0.03 key up\n0.06 key up\n0.1 click /Canvas/Shop Button\n";
+  for (int entry = 0; entry < 4; ++entry)
+    script << 0.2 + 0.1 * entry << " click /Canvas/Shop Panel/Entry " << entry << "/Buy Button\n";
+  script << "0.7 click /Canvas/Shop Panel/Close Button\n";
+  const auto run = scenario::PlayIn(temp.Path(), script.str(), 1.0, 1, "0");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto purchases = run.Events("purchase");
+  ASSERT_EQ(purchases.size(), 4u);
+  int spent = 0;
+  for (int entry = 0; entry < 4; ++entry) {
+    EXPECT_EQ(purchases[entry]["index"], entry);
+    spent += purchases[entry]["price"].get<int>();
+    EXPECT_EQ(run.Object("/Canvas/Shop Panel/Entry " + std::to_string(entry) + "/Star 0")["active"], true);
+  }
+  EXPECT_EQ(run.Object("/Canvas/Gold Display/Gold Text")["label"], std::to_string(1000 - spent));
+  EXPECT_EQ(run.Object("/Canvas/Shop Panel")["active"], false);
+  for (const char* power : {"Magnet", "Multiplier", "SlowMotion", "Arrows"})
+    EXPECT_EQ(run.dump["preferences"][std::string(power) + "_Level"], json({{"int", 1}})) << power;
+}
+
 TEST(Economy, SlowMotionLengthensTheHopIntervalNotTheTimeScale) {
   // Every neighbour of the start holds a slow-motion pickup, so the first paste collects one.
   const auto run = Play(scenario::kSlowMotion, "0.1 tap\n", 8.0);

@@ -38,7 +38,8 @@ Run Play(Level level, const std::string& script, double seconds, uint64_t seed) 
   return PlayIn(temp.Path() / "data", script, seconds, seed);
 }
 
-Run PlayIn(const fs::path& dataDir, const std::string& script, double seconds, uint64_t seed) {
+Run PlayIn(const fs::path& dataDir, const std::string& script, double seconds, uint64_t seed,
+           const std::string& scene) {
   const engine::test::TempFolder temp;
   const fs::path& dir = temp.Path();
   std::ofstream(dir / "inputs.txt") << script;
@@ -46,9 +47,9 @@ Run PlayIn(const fs::path& dataDir, const std::string& script, double seconds, u
   Run run;
   const fs::path stage = fs::path(ZELVORN_SOURCE_DIR) / "tests/scenarios/stage.json";
   std::ostringstream args;
-  args << "run --scene " << stage << " --seed " << seed << " --seconds " << seconds << " --script "
-       << (dir / "inputs.txt") << " --data-dir " << dataDir << " --trace " << (dir / "trace.jsonl") << " --dump "
-       << (dir / "dump.json");
+  args << "run --scene " << (scene.empty() ? stage.string() : scene) << " --seed " << seed << " --seconds " << seconds
+       << " --script " << (dir / "inputs.txt") << " --data-dir " << dataDir << " --trace " << (dir / "trace.jsonl")
+       << " --dump " << (dir / "dump.json");
   run.exitCode = app_test::RunZelvorn(args.str(), dir / "output.txt");
   run.output = app_test::ReadFile(dir / "output.txt");
   std::istringstream lines(app_test::ReadFile(dir / "trace.jsonl"));
