@@ -180,6 +180,8 @@ TEST(Economy, ProgressSurvivesASecondLaunchWithTheSameDataFolder) {
                                       1.0);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_EQ(first.Events("purchase").size(), 2u);
+  EXPECT_EQ(first.dump["preferences"]["Levels_Levels_System"], json({{"int", scenario::kSlowMotion}}));
+  EXPECT_EQ(first.dump["preferences"]["Random_bool_LS"], json({{"int", 0}})) << "written when the app quits";
 
   const auto second = scenario::PlayIn(data, "", 0.2);
   ASSERT_EQ(second.exitCode, 0) << second.output;
