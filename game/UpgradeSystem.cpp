@@ -1,5 +1,6 @@
 #include "game/UpgradeSystem.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -59,14 +60,25 @@ void UpgradeSystem::OnFirstFrame() {
     if (upgrade.HasIndicator()) upgrade.powerObject->SetActive(false);
 }
 
+// Only a damaged store holds a value outside [lowest, highest]: it is read as `fallback` with one
+// warning, and left stored until the next purchase replaces it.
+int32_t UpgradeSystem::ReadStored(const std::string& key, int32_t fallback, int32_t lowest, int32_t highest) {
+  const int32_t stored = GetEngine().StoredPreferences().GetInt(key, fallback);
+  if (stored >= lowest && stored <= highest) return stored;
+  engine::LogWarning(Object().Path() + ": stored \"" + key + "\" holds " + std::to_string(stored) + ", outside " +
+                     std::to_string(lowest) + " to " + std::to_string(highest) + "; starting from " +
+                     std::to_string(fallback));
+  return fallback;
+}
+
 void UpgradeSystem::LoadEntry(PowerUpgrade& upgrade) {
-  const engine::Preferences& prefs = GetEngine().StoredPreferences();
-  upgrade.upgradeLevel = prefs.GetInt(LevelKey(upgrade), upgrade.upgradeLevel);
+  upgrade.upgradeLevel = ReadStored(LevelKey(upgrade), upgrade.upgradeLevel, 0, upgrade.MaxLevel());
   if (upgrade.upgradeLevel == upgrade.MaxLevel()) {
     ShowMax(upgrade);
     ShowDuration(upgrade);
   } else {
-    upgrade.upgradePrice = upgrade.currentPrice = prefs.GetInt(PriceKey(upgrade), upgrade.currentPrice);
+    upgrade.upgradePrice = upgrade.currentPrice =
+        ReadStored(PriceKey(upgrade), upgrade.currentPrice, 0, std::numeric_limits<int32_t>::max());
     ShowDuration(upgrade);
     upgrade.powerPriceText->SetText(std::to_string(upgrade.upgradePrice));
   }

@@ -55,6 +55,7 @@ class UpgradeSystem : public engine::Component {
   // The entry `index` names, or nullptr with one error line naming the shop, `caller` and index.
   PowerUpgrade* Entry(int32_t index, std::string_view caller);
   int32_t IndexOf(const PowerUpgrade& upgrade) const;
+  int32_t ReadStored(const std::string& key, int32_t fallback, int32_t lowest, int32_t highest);
   void LoadEntry(PowerUpgrade& upgrade);
   void ShowMax(PowerUpgrade& upgrade) const;
 

@@ -261,6 +261,30 @@ TEST(Shop, TheMaxingPurchaseRunsTheUpgradeHookThenTheMaxHook) {
       << "the raised price is shown and the level not yet raised when the upgrade hook runs";
 }
 
+TEST(Shop, DamagedStoredLevelOrPriceReadsAsTheSceneValueWithOneWarningAndStaysStored) {
+  struct Damage {
+    const char* key;
+    int32_t stored;
+    std::string priceLabel;
+    int32_t level;
+  } const cases[] = {{"Magnet_Level", 7, "100", 0}, {"Magnet_Level", -1, "100", 0}, {"Magnet_Price", -40, "100", 0}};
+  for (const Damage& d : cases) {
+    SCOPED_TRACE(std::string(d.key) + " = " + std::to_string(d.stored));
+    EconomyStage stage;
+    stage.Prefs().SetInt(d.key, d.stored);
+    ASSERT_TRUE(stage.Load());
+    const engine::LogCapture log;
+    stage.Frames(1);
+    size_t warnings = 0;
+    for (const auto& line : log.Lines())
+      if (line.level == engine::LogLevel::Warning && line.text.find(d.key) != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_EQ(stage.Label(kEntry + "/Price"), d.priceLabel);
+    EXPECT_EQ(stage.shop->powerUpgrades[0].upgradeLevel, d.level);
+    EXPECT_EQ(stage.Prefs().GetInt(d.key), d.stored);
+  }
+}
+
 TEST(Shop, IndicesThatNameNoEntryAreRefusedWithOneErrorLine) {
   EconomyStage stage;
   stage.Prefs().SetFloat("Gold", 1000);
