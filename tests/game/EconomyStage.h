@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/EconomicSystem.h"
 #include "game/UpgradeSystem.h"
+#include "sdk/StandIns.h"
 #include "tests/scenarios/Scenario.h"
 
 struct EconomyStage {
@@ -50,6 +51,7 @@ struct EconomyStage {
 
   static constexpr float kFrame = 1.0f / 60.0f;
   engine::Engine engine;
+  sdk::StandIns standIns{sdk::DefaultDeploymentSettings()};  // the stage's service object uses them
   std::vector<nlohmann::json> events;
   Zelvorn::EconomicSystem* bank = nullptr;
   Zelvorn::UpgradeSystem* shop = nullptr;
