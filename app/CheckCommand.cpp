@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CheckTemplate.h"
+#include "app/InstallLayout.h"
 #include "app/RegisterTypes.h"
 #include "app/levelcheck/WinningPath.h"
 #include "engine/data/AssetLibrary.h"
@@ -19,11 +20,6 @@ namespace zelvorn_app {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CheckOptions {
-  std::vector<std::string> templates;  // asset-relative or file paths; empty: every shipped level
-  fs::path assets = ZELVORN_DEFAULT_ASSETS;
-};
 
 const fs::path kLevelsFolder = "templates/levels";
 
@@ -74,27 +70,24 @@ bool CheckOne(engine::AssetLibrary& library, const std::string& name) {
   return false;
 }
 
+}  // namespace
+
+void AddCheckOptions(CLI::App& check, CheckOptions& options) {
+  check.add_option("templates", options.templates,
+                   "Level templates, asset-relative or as files inside the assets folder (default: every level under "
+                   "assets/templates/levels)");
+  check.add_option("--assets", options.assets, "Assets folder (default: the one installed with the game)")
+      ->check(CLI::ExistingDirectory);
+}
+
 int RunCheck(const CheckOptions& options) {
   RegisterAllTypes();
-  engine::AssetLibrary library(options.assets, fs::path(ZELVORN_DEFAULT_ASSETS) / "schema/scene.schema.json");
-  const std::vector<std::string> levels = options.templates.empty() ? ShippedLevels(options.assets) : options.templates;
+  const fs::path assets = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
+  engine::AssetLibrary library(assets, DefaultAssetsFolder() / "schema/scene.schema.json");
+  const std::vector<std::string> levels = options.templates.empty() ? ShippedLevels(assets) : options.templates;
   bool allWinnable = true;
   for (const std::string& level : levels) allWinnable = CheckOne(library, level) && allWinnable;
   return allWinnable ? 0 : 1;
-}
-
-}  // namespace
-
-void AddCheckCommand(CLI::App& app) {
-  auto options = std::make_shared<CheckOptions>();
-  CLI::App* check = app.add_subcommand("check", "Check level templates: they load, keep to the grid, and can be won");
-  check->add_option("templates", options->templates,
-                    "Level templates, asset-relative or as files inside the assets folder (default: every level under "
-                    "assets/templates/levels)");
-  check->add_option("--assets", options->assets, "Assets folder (default: the one the game was built with)")
-      ->check(CLI::ExistingDirectory);
-  // The exit code travels through CLI11's own error path, so main needs no branch for it.
-  check->final_callback([options] { throw CLI::RuntimeError(RunCheck(*options)); });
 }
 
 }  // namespace zelvorn_app

@@ -1,40 +1,55 @@
 #include "app/HeadlessRunner.h"
 
 #include <iostream>
-#include <optional>
+#include <limits>
 
 #include "app/AutoplayBot.h"
+#include "app/RunSummary.h"
+#include "game/LevelSystem.h"
 
 namespace zelvorn_app {
 
 namespace {
 
+constexpr double kDefaultSeconds = 10.0;
 // Game time an autoplay run without a length may take before it counts as stuck.
 constexpr double kAutoplayLimitSeconds = 3600.0;
 
-int64_t FrameCount(const RunOptions& options) {
+int64_t FrameCount(const RunOptions& options, const GameSession& session) {
   if (options.frames) return *options.frames;
-  if (options.autoplay && !options.seconds) return FramesIn(kAutoplayLimitSeconds, options.frameTime);
-  return FramesIn(options.seconds.value_or(10.0), options.frameTime);
+  if (options.seconds) return FramesIn(*options.seconds, session.FrameTime());
+  // A script that ends with its quit (a recording) runs as long as it says.
+  if (session.ScriptQuits()) return std::numeric_limits<int64_t>::max();
+  if (options.autoplay) return FramesIn(kAutoplayLimitSeconds, session.FrameTime());
+  return FramesIn(kDefaultSeconds, session.FrameTime());
+}
+
+std::optional<int> LevelInPlay() {
+  const Zelvorn::LevelSystem* levels = Zelvorn::LevelSystem::Instance();
+  if (!levels) return std::nullopt;
+  return levels->currentLevelIndex + 1;
 }
 
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
+  RunSummary summary;
+  RunOptions withSummary = options;
+  if (!options.quiet) withSummary.observeTrace = [&summary](const std::string& line) { summary.Take(line); };
   std::string error;
-  std::unique_ptr<GameSession> session = GameSession::Start(options, error);
-  if (!session) {
-    std::cerr << "error: " << error << '\n';
-    return 2;
-  }
-  const int64_t frames = FrameCount(options);
+  std::unique_ptr<GameSession> session = GameSession::Start(withSummary, error);
+  if (!session) return RefusedStart(error);
+  const int64_t frames = FrameCount(options, *session);
   std::optional<AutoplayBot> bot;
-  if (options.autoplay) bot.emplace(session->GetEngine(), options.frameTime);
-  while (session->FramesRun() < frames && !session->FeedScript()) {
-    session->Frame(static_cast<float>(options.frameTime));
+  if (options.autoplay) bot.emplace(session->GetEngine(), session->FrameTime());
+  bool scriptQuit = false;
+  while (session->FramesRun() < frames && !(scriptQuit = session->FeedScript())) {
+    session->Frame(static_cast<float>(session->FrameTime()));
     if (bot && bot->AfterFrame()) break;
   }
+  const RunSummary::End end{options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit};
   session->Finish();
+  if (!options.quiet) std::cout << summary.Line(end) << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);
   return bot->WonEveryLevel() ? 0 : 1;

@@ -1,7 +1,8 @@
 #pragma once
 // `zelvorn run`: plays a scene without a window, with a seed, a fixed frame time and an input
 // script, and writes a trace of JSON lines and a final state dump. The same arguments give
-// the same bytes.
+// the same bytes. It ends with one summary line on stdout (scene, level, frames, pastes, how the
+// level came out and why) unless asked to be quiet.
 #include <cstdint>
 #include <optional>
 
@@ -11,11 +12,12 @@ namespace zelvorn_app {
 
 struct RunOptions : SessionOptions {
   std::optional<double> seconds;  // run length in seconds of run time ...
-  std::optional<int64_t> frames;  // ... or in frames; default 10 s, or with autoplay until the bot is done
+  std::optional<int64_t> frames;  // ... or in frames; default 10 s, up to the script's quit, or until the bot is done
+  bool quiet = false;             // no summary line
   bool autoplay = false;          // the autoplay bot plays the level list once; exit 1 unless it wins all
 };
 
-// Returns the process exit code: 0 after a run, 2 for a refused scene, script or trace file, 1
+// Returns the process exit code: 0 after a run, 2 for a refused scene, script, file or folder, 1
 // for an autoplay run that did not win every level.
 int RunHeadless(const RunOptions& options);
 

@@ -32,15 +32,28 @@ json WinnableLevel() {
                            {"fields",
                             {{"changePosition", true},
                              {"cubeChangePlaceSpeed", 0.5},
+                             {"levelWinPanel", {{"ref", "/Canvas/Level Win Panel"}}},
+                             {"levelOverPanel", {{"ref", "/Canvas/Level Over Panel"}}},
+                             {"cubeToCreate", {{"template", "part.json"}}},
+                             {"vfx", {{"template", "part.json"}}},
+                             {"uiPanel", {{"ref", "/Canvas/Start Hint"}}},
+                             {"brokenScreenPanel", {{"ref", "/Canvas/Broken Screen"}}},
                              {"cubeSpawner", {{"ref", "Level/Cube Spawner"}}},
                              {"cubeToPlace", {{"ref", "Level/Preview Cube"}}},
                              {"cubeManagerBrain", {{"ref", "Level/Main Cube"}}}}}};
-  const json mainCube = {
-      {"name", "Main Cube"},
-      {"transform", {{"scale", {1.04, 1.04, 1.04}}}},
-      {"components",
-       {{{"type", "BoxCollider"}, {"fields", {{"size", {0.9, 0.9, 0.9}}, {"isTrigger", true}}}},
-        {{"type", "MainCubeManager"}, {"fields", {{"killZoneTag", "KillZone"}, {"winZoneTag", "WinZone"}}}}}}};
+  const json mainCube = {{"name", "Main Cube"},
+                         {"transform", {{"scale", {1.04, 1.04, 1.04}}}},
+                         {"components",
+                          {{{"type", "BoxCollider"}, {"fields", {{"size", {0.9, 0.9, 0.9}}, {"isTrigger", true}}}},
+                           {{"type", "AudioSource"}},
+                           {{"type", "MainCubeManager"},
+                            {"fields",
+                             {{"killZoneTag", "KillZone"},
+                              {"winZoneTag", "WinZone"},
+                              {"encouragingTextInstantiatePosition", {{"ref", "/Canvas/Praise Anchor"}}},
+                              {"encouragingTextPrefab", {{"template", "part.json"}}},
+                              {"cameraFollowTarget", {{"ref", "Level/Main Cube"}}},
+                              {"collectItemSound", {{"ref", "Level/Main Cube"}}}}}}}}};
   return {{"type", "template"},
           {"object",
            {{"name", "Level"},
@@ -53,8 +66,11 @@ json WinnableLevel() {
               Zone("WinZone", {4, 1, 0})}}}}};
 }
 
+// A mode component with its start value and the panel and label it needs.
 json Mode(const std::string& type, const std::string& field, json value) {
-  return {{"name", type}, {"components", {{{"type", type}, {"fields", {{field, value}}}}}}};
+  const std::string label = type == "LimitedCubes" ? "blocksCountText" : "timeText";
+  const json fields = {{field, value}, {"uiPanel", {{"ref", "/Canvas/" + type}}}, {label, {{"ref", "/Canvas/Label"}}}};
+  return {{"name", type}, {"components", {{{"type", type}, {"fields", fields}}}}};
 }
 
 struct Case {
@@ -105,6 +121,7 @@ TEST(CheckCommand, NamesTheReasonALevelIsRefused) {
     c.change(level);
     const std::string file = std::string("levels/") + c.name + ".json";
     std::ofstream(assets / file) << level.dump(2);
+    std::ofstream(assets / "part.json") << R"({"type": "template", "object": {"name": "Part"}})";
     const int code = app_test::RunZelvorn("check --assets " + assets.Path().string() + " " + file, assets / "out.txt");
     const std::string output = app_test::ReadFile(assets / "out.txt");
     EXPECT_EQ(code, c.passes ? 0 : 1) << output;
