@@ -1,0 +1,31 @@
+// The shipped level scene played as a player would: taps where the autoplay bot tapped at seed
+// 1, so the run wins, then waits.
+#include <gtest/gtest.h>
+
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/scenarios/Scenario.h"
+
+namespace {
+
+// Level 1 (four pastes to the right), its Next button, then the six pastes up level 2's column
+// under its 30 s countdown.
+constexpr const char* kWinLevelsOneAndTwo =
+    "@43 tap\n@85 tap\n@86 tap\n@157 tap\n"
+    "@159 click /Canvas/Level Win Panel/Next Button\n"
+    "@202 tap\n@203 tap\n@244 tap\n@286 tap\n@287 tap\n@370 tap\n";
+
+TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
+  const engine::test::TempFolder data;
+  const auto run = scenario::PlayIn(data.Path(), kWinLevelsOneAndTwo, 45.0, 1, "0");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.Events("game_win", "/Level Holder/Level 2").size(), 1u) << "the taps win level 2";
+  EXPECT_TRUE(run.Events("game_over").empty()) << "no loss 30 s after the first paste";
+  EXPECT_EQ(run.Object("/Canvas/Level Win Panel")["active"], true);
+  EXPECT_EQ(run.Object("/Canvas/Level Over Panel")["active"], false);
+  const auto timer = run.Events("label", "/Canvas/Timer Panel/Timer Text");
+  ASSERT_FALSE(timer.empty());
+  EXPECT_NE(timer.back()["text"], "Timer Out !") << "the countdown stopped with the win";
+  EXPECT_EQ(run.Object("/Level Holder/Level 2/Countdown")["active"], false);
+}
+
+}  // namespace
