@@ -63,8 +63,10 @@ void LevelSystem::SpawnLevel() {
     if (currentLevelIndex < 0)
       engine::LogWarning(Object().Path() + ": stored level index " + std::to_string(currentLevelIndex) +
                          " is negative; starting at level 1");
+    const bool finishedTheList = currentLevelIndex >= count;
     currentLevelIndex = 0;
     GetEngine().StoredPreferences().SetInt(kRandomKey, 0);
+    if (finishedTheList) onAllLevelsDone.Invoke();
   }
   if (engine::SceneObject* old = currentLevelObject_.Get()) old->Remove();
   currentLevelObject_ =
@@ -80,6 +82,7 @@ void LevelSystem::Describe(engine::TypeRegistration<LevelSystem> type) {
       .Required("currentLeveltext", &LevelSystem::currentLeveltext)
       .Field("currentLevelIndex", &LevelSystem::currentLevelIndex)
       .Field("lastLevelIndex", &LevelSystem::lastLevelIndex)
+      .Field("onAllLevelsDone", &LevelSystem::onAllLevelsDone)
       .Operation("NextLevel", &LevelSystem::NextLevel)
       .Operation("SpawnLevel", &LevelSystem::SpawnLevel);
 }

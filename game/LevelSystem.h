@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneHook.h"
 #include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 
@@ -28,6 +29,9 @@ class LevelSystem : public engine::Component {
   engine::Ref<engine::TextLabel> currentLeveltext;     // "Level N"
   int32_t currentLevelIndex = 0;                       // 0-based; the scene's value is the default
   int32_t lastLevelIndex = -1;                         // the last random draw; -1 for none
+  // Invoked when sequential play has run past the last level and starts over at level 1, so the
+  // scene can tell the player instead of dropping them back without a word.
+  engine::SceneHook onAllLevelsDone;
 
   // The level system of the current scene: set on creation, never cleared.
   static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
