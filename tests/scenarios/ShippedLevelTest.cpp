@@ -2,6 +2,7 @@
 // 1, so the run wins, then waits.
 #include <gtest/gtest.h>
 
+#include "engine/storage/Preferences.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/scenarios/Scenario.h"
 
@@ -26,6 +27,25 @@ TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
   ASSERT_FALSE(timer.empty());
   EXPECT_NE(timer.back()["text"], "Timer Out !") << "the countdown stopped with the win";
   EXPECT_EQ(run.Object("/Level Holder/Level 2/Countdown")["active"], false);
+}
+
+TEST(ShippedLevel, AfterTheLastLevelTheGameSaysItStartsAgainUntilTheFirstPaste) {
+  const auto messages = [](const scenario::Run& run) { return run.Events("active", "/Canvas/All Levels Done"); };
+  const engine::test::TempFolder fresh;
+  const auto first = scenario::PlayIn(fresh.Path(), "", 0.5, 1, "0");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_TRUE(messages(first).empty()) << "a first launch starts at level 1 without it";
+
+  const engine::test::TempFolder done;
+  engine::Preferences::Open(done / "prefs.sqlite3").SetInt("Levels_Levels_System", 24);  // past level 24
+  const auto run = scenario::PlayIn(done.Path(), "1.0 tap\n", 1.5, 1, "0");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.Object("/Canvas/Level Label")["label"], "Level 1");
+  const auto shown = messages(run);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]["active"], true);
+  EXPECT_EQ(shown[1]["active"], false) << "the first paste puts it away";
+  EXPECT_EQ(shown[1]["frame"], run.Events("paste").at(0)["frame"]);
 }
 
 }  // namespace
