@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/GameController.h"
 #include "game/LevelSystem.h"
+#include "game/PreviewArrow.h"
 
 namespace zelvorn_app {
 
@@ -56,13 +57,32 @@ void AutoplayBot::Play(const Zelvorn::GameController& level) {
   const int cubes = level.cubeSpawner->ChildCount();
   if (cubes != cubesSeen_) {  // the level changed under the plan: plan again from what shows
     cubesSeen_ = cubes;
-    plan_ = levelcheck::FindWinningPath(LayoutOfLiveLevel(engine_, level)).path;
+    const levelcheck::LevelLayout layout = LayoutOfLiveLevel(engine_, level);
+    newest_ = layout.newest;
+    plan_ = levelcheck::FindWinningPath(layout).path;
   }
   if (plan_.empty() || !level.cubeToPlace) return;
   const engine::Vec3 preview = level.cubeToPlace->Position();
-  if (NearestCell(preview.x, preview.y, preview.z) != plan_.front()) return;
+  if (NearestCell(preview.x, preview.y, preview.z) != plan_.front()) {
+    SteerTowardsPlan();
+    return;
+  }
   engine_.PendingInput().taps.push_back(kScreenCentre);
   plan_.erase(plan_.begin());  // one tap for this cell; the next plan comes with the new cube
+}
+
+// While the arrow panel shows, a player need not wait for the preview: the arrow towards the
+// plan's next cell puts it there.
+void AutoplayBot::SteerTowardsPlan() {
+  const int stepX = plan_.front().x - newest_.x, stepY = plan_.front().y - newest_.y;
+  const Zelvorn::PreviewArrow* arrow = nullptr;
+  engine_.ForEachComponent([&](engine::Component& component) {
+    auto* candidate = dynamic_cast<Zelvorn::PreviewArrow*>(&component);
+    if (!arrow && candidate && candidate->IsActiveAndEnabled() && candidate->stepX == stepX &&
+        candidate->stepY == stepY)
+      arrow = candidate;
+  });
+  if (arrow) engine_.PendingInput().clicks.push_back(arrow->Object().Path());
 }
 
 void AutoplayBot::EndLevel(const Zelvorn::GameController& level, bool won) {

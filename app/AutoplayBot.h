@@ -1,9 +1,9 @@
 #pragma once
 // `--autoplay`: a player made of code. After every frame it looks at the level as a player sees
 // it, plans the shortest winning way with the level check's search, taps the centre of the
-// screen when the preview cube stands on the plan's next cell, and plans again after every
-// paste. On the win panel it presses Next; it plays the level list once from the stored level,
-// and stops at the first lost level.
+// screen when the preview cube stands on the plan's next cell (steering it there with the arrow
+// panel while that shows), and plans again after every paste. On the win panel it presses Next; it plays the level list
+// once from the stored level, and stops at the first lost level.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -44,6 +44,7 @@ class AutoplayBot {
 
   void StartLevel(const Zelvorn::GameController& level);
   void Play(const Zelvorn::GameController& level);
+  void SteerTowardsPlan();
   void EndLevel(const Zelvorn::GameController& level, bool won);
 
   engine::Engine& engine_;
@@ -53,6 +54,7 @@ class AutoplayBot {
   uint64_t levelStartFrame_ = 0;
   int cubesSeen_ = -1;  // cubes under the spawner when the plan was made
   int initialCubes_ = 0;
+  levelcheck::Cell newest_;  // the cell the plan starts from
   std::vector<levelcheck::Cell> plan_;
   std::vector<AutoplayResult> results_;
 };
