@@ -2,8 +2,8 @@
 // `--autoplay`: a player made of code. After every frame it looks at the level as a player sees
 // it, plans the shortest winning way with the level check's search, taps the centre of the
 // screen when the preview cube stands on the plan's next cell (steering it there with the arrow
-// panel while that shows), and plans again after every paste. On the win panel it presses Next; it plays the level list
-// once from the stored level, and stops at the first lost level.
+// panel while that shows), and plans again after every paste. On the win panel it presses Next;
+// it plays the level list once from the stored level, and stops at the first lost level.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
