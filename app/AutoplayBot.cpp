@@ -7,15 +7,20 @@
 #include "app/levelcheck/WinningPath.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
+#include "game/EconomicSystem.h"
 #include "game/GameController.h"
 #include "game/LevelSystem.h"
+#include "game/Power.h"
 #include "game/PreviewArrow.h"
+#include "game/UpgradeSystem.h"
 
 namespace zelvorn_app {
 
 namespace {
 
 const engine::Vec2 kScreenCentre{0.5f, 0.5f};
+constexpr int32_t kArrowPower = 3;  // the shop entry and pickup index of the arrow panel
+const char* const kShopButton = "/Canvas/Shop Button";
 
 bool Shows(const engine::Ref<engine::SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
 
@@ -32,6 +37,11 @@ bool AutoplayBot::AfterFrame() {
   const Zelvorn::GameController* level = Zelvorn::GameController::Instance();
   if (!level || stage_ == Stage::Done) return stage_ == Stage::Done;
   const bool lost = Shows(level->levelOverPanel), won = Shows(level->levelWinPanel);
+  if (!clicksToMake_.empty()) {  // one button a frame, as a finger would
+    engine_.PendingInput().clicks.push_back(clicksToMake_.front());
+    clicksToMake_.erase(clicksToMake_.begin());
+    return false;
+  }
   if (stage_ == Stage::WaitingForLevel) {
     if (!lost && !won) StartLevel(*level);
     return false;
@@ -51,6 +61,26 @@ void AutoplayBot::StartLevel(const Zelvorn::GameController& level) {
   initialCubes_ = level.cubeSpawner->ChildCount();
   cubesSeen_ = -1;
   results_.push_back(AutoplayResult{LevelLabel()});
+  ShopBeforeTheFirstPaste();
+}
+
+// The one purchase that pays for the bot: a longer arrow panel, in a level that holds its
+// pickup, bought before the first paste starts any countdown.
+void AutoplayBot::ShopBeforeTheFirstPaste() {
+  const Zelvorn::UpgradeSystem* shop = Zelvorn::UpgradeSystem::Instance();
+  const Zelvorn::EconomicSystem* bank = Zelvorn::EconomicSystem::Instance();
+  if (!shop || !bank || shop->powerUpgrades.size() <= kArrowPower) return;
+  const Zelvorn::PowerUpgrade& arrows = shop->powerUpgrades[kArrowPower];
+  if (arrows.upgradeLevel >= arrows.MaxLevel() || bank->Amount() < static_cast<float>(arrows.upgradePrice)) return;
+  if (!arrows.powerPriceText || !arrows.powerPriceText->Object().Parent()) return;
+  bool pickupInLevel = false;
+  engine_.ForEachComponent([&](engine::Component& component) {
+    const auto* power = dynamic_cast<const Zelvorn::Power*>(&component);
+    pickupInLevel = pickupInLevel || (power && power->IsActiveAndEnabled() && power->powerIndex == kArrowPower);
+  });
+  if (!pickupInLevel) return;
+  const engine::SceneObject& entry = *arrows.powerPriceText->Object().Parent();
+  clicksToMake_ = {kShopButton, entry.Path() + "/Buy Button", entry.Parent()->Path() + "/Close Button"};
 }
 
 void AutoplayBot::Play(const Zelvorn::GameController& level) {

@@ -2,8 +2,10 @@
 // `--autoplay`: a player made of code. After every frame it looks at the level as a player sees
 // it, plans the shortest winning way with the level check's search, taps the centre of the
 // screen when the preview cube stands on the plan's next cell (steering it there with the arrow
-// panel while that shows), and plans again after every paste. On the win panel it presses Next;
-// it plays the level list once from the stored level, and stops at the first lost level.
+// panel while that shows), and plans again after every paste. Before a level's first paste it
+// buys a longer arrow panel in the shop when the level holds that pickup and the gold suffices.
+// On the win panel it presses Next; it plays the level list once from the stored level, and
+// stops at the first lost level.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -44,6 +46,7 @@ class AutoplayBot {
 
   void StartLevel(const Zelvorn::GameController& level);
   void Play(const Zelvorn::GameController& level);
+  void ShopBeforeTheFirstPaste();
   void SteerTowardsPlan();
   void EndLevel(const Zelvorn::GameController& level, bool won);
 
@@ -57,6 +60,7 @@ class AutoplayBot {
   levelcheck::Cell newest_;  // the cell the plan starts from
   std::vector<levelcheck::Cell> plan_;
   std::vector<AutoplayResult> results_;
+  std::vector<std::string> clicksToMake_;  // buttons still to press, one a frame
 };
 
 }  // namespace zelvorn_app
