@@ -76,6 +76,9 @@ void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
   play.add_flag("--fixed-dt", o.fixedFrameTime,
                 "Use the fixed frame time (--dt) as the headless runner does; implied by --script and --screenshot");
   play.add_flag("--report-frame-time", o.reportFrameTime, "Print the median work time per frame at the end");
+  play.add_flag("--autoplay", o.autoplay,
+                "Watch the autoplay bot play the level list once (implies --fixed-dt; exit 1 unless it wins every "
+                "level)");
 }
 
 // What a newcomer needs to go on: the subcommands and two commands that work as they stand.

@@ -26,8 +26,9 @@ struct PlayOptions : SessionOptions {
   // screenshot and a recording (a replay runs at the fixed frame time too).
   bool fixedFrameTime = false;
   bool reportFrameTime = false;  // print the median work time per frame at the end
+  bool autoplay = false;         // the autoplay bot plays the level list once, to be watched
 
-  bool UsesFixedFrameTime() const { return fixedFrameTime || script || screenshot || record; }
+  bool UsesFixedFrameTime() const { return fixedFrameTime || script || screenshot || record || autoplay; }
 };
 
 }  // namespace zelvorn_app

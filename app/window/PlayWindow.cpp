@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/ArrowKeyRouting.h"
+#include "app/AutoplayBot.h"
 #include "app/FramePacer.h"
 #include "app/window/AudioDevice.h"
 #include "app/window/FrameRenderer.h"
@@ -41,6 +43,8 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
   zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
+  std::optional<zelvorn_app::AutoplayBot> bot;
+  if (options.autoplay) bot.emplace(engine, session->FrameTime());
 
   for (;;) {
     const float measuredSeconds = pacer.BeginFrame();
@@ -63,9 +67,14 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     }
     window->Present();
     pacer.EndFrame();
+    if (bot && bot->AfterFrame()) break;
   }
 
   session->Finish();
+  if (bot) {
+    bot->Report(std::cout);
+    if (!bot->WonEveryLevel()) exitCode = 1;
+  }
   if (options.reportFrameTime) {
     if (const auto median = pacer.MedianWorkSeconds())
       std::printf("frame time: median %.2f ms over %lld frames\n", *median * 1000.0,

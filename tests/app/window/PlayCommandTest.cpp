@@ -107,6 +107,16 @@ TEST_F(PlayCommand, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {
   EXPECT_EQ(ReadFile(dir / "run.jsonl"), played);
 }
 
+TEST_F(PlayCommand, TheAutoplayBotPlaysInTheWindowAsItDoesHeadless) {
+  const std::string data = " --seed 2 --data-dir ";
+  ASSERT_EQ(Run("", "run --autoplay --quiet" + data + (dir / "run-data").string(), dir / "run-out"), 0)
+      << ReadFile(dir / "run-out");
+  Play("SDL_AUDIODRIVER=dummy", "--autoplay --frames 1000000" + data + (dir / "play-data").string());
+  const std::string report = ReadFile(dir / "run-out");
+  EXPECT_NE(report.find("autoplay: won every level"), std::string::npos) << report;
+  EXPECT_NE(ReadFile(dir / "play-out").find(report), std::string::npos) << "the same levels, pastes and times";
+}
+
 TEST_F(PlayCommand, WithoutASoundCardOneLineSaysSoAndTheAlsaLibraryKeepsQuiet) {
   Play("SDL_AUDIODRIVER=alsa", "--frames 2 --data-dir " + dir.string());
   const std::string output = ReadFile(dir / "play-out");
