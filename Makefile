@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-asan test-tsan bench fuzz install clean
+.PHONY: deps build play test test-asan test-tsan bench fuzz install clean levels-gallery
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,10 @@ test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORN_TSAN=ON -DZELVORN_BENCH=OFF -DZELVORN_WINDOW=OFF
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
+
+# The start of every level into docs/levels/, and their contact sheet (needs xvfb-run or a display).
+levels-gallery: build
+	scripts/level-gallery.sh $(BUILD)/app/zelvorn
 
 bench: deps
 	bench/run.sh
