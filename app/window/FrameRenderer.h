@@ -4,6 +4,7 @@
 // but the canvases' screen size. Needs a current context; draws into the bound framebuffer.
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "app/window/LineRenderer.h"
 #include "app/window/SceneRenderer.h"
@@ -19,8 +20,9 @@ class FrameRenderer {
  public:
   FrameRenderer(const std::filesystem::path& assetsFolder, bool debugLines);
 
-  // A frame on a framebuffer of `size` px, the UI's effects `seconds` further on.
-  void Draw(engine::Engine& engine, engine::Vec2 size, float seconds);
+  // A frame on a framebuffer of `size` px, the UI's effects `seconds` further on, with the
+  // window's `banner` over it, if any.
+  void Draw(engine::Engine& engine, engine::Vec2 size, float seconds, std::string_view banner = {});
 
  private:
   SceneRenderer scene_;

@@ -13,10 +13,15 @@
 #include "app/window/SdlAudioOutput.h"
 #include "app/window/SdlWindow.h"
 #include "app/window/WindowInput.h"
+#include "app/window/WindowPause.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
 
 namespace zelvorn_window {
+
+namespace {
+constexpr const char* kPausedBanner = "Paused: Esc or tap to go on";
+}  // namespace
 
 int RunPlay(const zelvorn_app::PlayOptions& options) {
   std::string error;
@@ -43,6 +48,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
   zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
+  WindowPause pause;
   std::optional<zelvorn_app::AutoplayBot> bot;
   if (options.autoplay) bot.emplace(engine, session->FrameTime());
 
@@ -51,8 +57,18 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    zelvorn_app::RouteArrowKeys(engine, input.game);
-    if (!options.script) engine.PendingInput().Append(std::move(input.game));
+    if (!options.script) {
+      // A bounded run (a check, a screenshot) never waits for a player to come back.
+      engine::FrameInput game = options.frames ? std::move(input.game) : pause.Take(std::move(input));
+      if (pause.HoldsFrame()) {  // the game stands still; the window still draws it
+        renderer.Draw(engine, window->DrawableSize(), 0.0f, kPausedBanner);
+        window->Present();
+        pacer.EndFrame();
+        continue;
+      }
+      zelvorn_app::RouteArrowKeys(engine, game);
+      engine.PendingInput().Append(std::move(game));
+    }
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
 

@@ -39,7 +39,7 @@ void DrawCheckMark(ImDrawList& drawList, const engine::PixelRect& rect, ImU32 co
 
 UiRenderer::UiRenderer(const std::filesystem::path& assetsFolder) : sprites_(assetsFolder) {}
 
-void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds) {
+void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds, std::string_view banner) {
   engine::UiSystem& ui = engine.System<engine::UiSystem>();
   ui.Layout(screenSize);
   effects_.Advance(engine, seconds, screenSize);
@@ -49,7 +49,18 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   drawList.PushClipRect(ImVec2(-screenSize.x, -screenSize.y), ImVec2(2.0f * screenSize.x, 2.0f * screenSize.y));
   for (const engine::UiDrawItem& item : ui.DrawList()) DrawItem(drawList, item);
   drawList.PopClipRect();
+  if (!banner.empty()) DrawBanner(drawList, screenSize, banner);
   imgui_.EndFrame();
+}
+
+void UiRenderer::DrawBanner(ImDrawList& drawList, engine::Vec2 screenSize, std::string_view banner) {
+  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(0, 0, 0, 150));
+  const float pixels = 0.045f * screenSize.y;
+  ImFont& font = *fonts_.For(pixels);
+  const char* end = banner.data() + banner.size();
+  const ImVec2 size = font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
+  const ImVec2 at(0.5f * (screenSize.x - size.x), 0.5f * (screenSize.y - size.y));
+  drawList.AddText(&font, pixels, at, IM_COL32(255, 255, 255, 255), banner.data(), end);
 }
 
 void UiRenderer::DrawItem(ImDrawList& drawList, const engine::UiDrawItem& item) {

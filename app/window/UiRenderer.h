@@ -4,6 +4,7 @@
 // rotation, and the look its animation flags give it (FlagEffects). Draws with Dear ImGui over
 // whatever is in the framebuffer. Needs a current context.
 #include <filesystem>
+#include <string_view>
 
 #include "app/window/FlagEffects.h"
 #include "app/window/ImGuiLayer.h"
@@ -25,10 +26,11 @@ class UiRenderer {
   explicit UiRenderer(const std::filesystem::path& assetsFolder);
 
   // Lays the canvases out on a screen of `screenSize` px and draws them, the flag effects
-  // `seconds` further on.
-  void Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds);
+  // `seconds` further on; a `banner` (the window's pause) goes over everything on a dimmed screen.
+  void Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds, std::string_view banner = {});
 
  private:
+  void DrawBanner(ImDrawList& drawList, engine::Vec2 screenSize, std::string_view banner);
   void DrawItem(ImDrawList& drawList, const engine::UiDrawItem& item);
 
   ImGuiLayer imgui_;  // first: the fonts and the sprites' textures need its context

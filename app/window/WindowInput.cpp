@@ -41,6 +41,7 @@ void WindowInput::Take(const SDL_Event& event, engine::Vec2 windowSize) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_SPACE) game.taps.push_back({0.5f, 0.5f});
+      if (event.key.keysym.sym == SDLK_ESCAPE) escapePressed = true;
       if (const char* arrow = ArrowName(event.key.keysym.sym)) game.keysDown.emplace_back(arrow);
       break;
     case SDL_WINDOWEVENT:

@@ -5,6 +5,7 @@
 //  - the space bar: a tap at the centre (0.5, 0.5);
 //  - the arrow keys: keysDown "up", "down", "left", "right" (key repeats are not new presses);
 //  - focus lost / gained: focus false / true (the last change before a frame wins);
+//  - Escape: a request to pause or to go on (WindowPause), not a game key;
 //  - closing the window: a request to end the session.
 #include <SDL.h>
 
@@ -16,6 +17,7 @@ namespace zelvorn_window {
 struct WindowInput {
   engine::FrameInput game;  // for the engine's next frame
   bool closeRequested = false;
+  bool escapePressed = false;
 
   // Adds what `event` means to this. `windowSize` is the window's size in screen coordinates,
   // the space of mouse events.
