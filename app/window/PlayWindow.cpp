@@ -21,6 +21,18 @@ namespace zelvorn_window {
 
 namespace {
 constexpr const char* kPausedBanner = "Paused: Esc or tap to go on";
+// Every key the window and the game know, the game's own shortcuts included.
+constexpr const char* kKeyHelp =
+    "Keys\n\n"
+    "Tap, click or Space: paste a cube\n"
+    "   where the preview stands\n"
+    "Arrow keys: the arrow panel's\n"
+    "   buttons while it shows; else\n"
+    "   Right builds the level anew,\n"
+    "   Up adds gold (a shortcut)\n"
+    "Esc: pause, and go on\n"
+    "F1 or ?: this help\n\n"
+    "Esc or tap to go on";
 }  // namespace
 
 int RunPlay(const zelvorn_app::PlayOptions& options) {
@@ -61,7 +73,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
       // A bounded run (a check, a screenshot) never waits for a player to come back.
       engine::FrameInput game = options.frames ? std::move(input.game) : pause.Take(std::move(input));
       if (pause.HoldsFrame()) {  // the game stands still; the window still draws it
-        renderer.Draw(engine, window->DrawableSize(), 0.0f, kPausedBanner);
+        renderer.Draw(engine, window->DrawableSize(), 0.0f, pause.ShowsHelp() ? kKeyHelp : kPausedBanner);
         window->Present();
         pacer.EndFrame();
         continue;

@@ -54,11 +54,15 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
 }
 
 void UiRenderer::DrawBanner(ImDrawList& drawList, engine::Vec2 screenSize, std::string_view banner) {
-  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(0, 0, 0, 150));
-  const float pixels = 0.045f * screenSize.y;
-  ImFont& font = *fonts_.For(pixels);
+  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(0, 0, 0, 205));
   const char* end = banner.data() + banner.size();
-  const ImVec2 size = font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
+  float pixels = 0.045f * screenSize.y;
+  ImVec2 size = fonts_.For(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
+  if (size.x > 0.9f * screenSize.x) {  // narrower type for a narrow window
+    pixels *= 0.9f * screenSize.x / size.x;
+    size = fonts_.For(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
+  }
+  ImFont& font = *fonts_.For(pixels);
   const ImVec2 at(0.5f * (screenSize.x - size.x), 0.5f * (screenSize.y - size.y));
   drawList.AddText(&font, pixels, at, IM_COL32(255, 255, 255, 255), banner.data(), end);
 }

@@ -42,6 +42,9 @@ void WindowInput::Take(const SDL_Event& event, engine::Vec2 windowSize) {
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_SPACE) game.taps.push_back({0.5f, 0.5f});
       if (event.key.keysym.sym == SDLK_ESCAPE) escapePressed = true;
+      if (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_QUESTION ||
+          (event.key.keysym.sym == SDLK_SLASH && (event.key.keysym.mod & KMOD_SHIFT)))
+        helpPressed = true;
       if (const char* arrow = ArrowName(event.key.keysym.sym)) game.keysDown.emplace_back(arrow);
       break;
     case SDL_WINDOWEVENT:

@@ -6,6 +6,7 @@
 //  - the arrow keys: keysDown "up", "down", "left", "right" (key repeats are not new presses);
 //  - focus lost / gained: focus false / true (the last change before a frame wins);
 //  - Escape: a request to pause or to go on (WindowPause), not a game key;
+//  - F1 or '?': a request for the key help (WindowPause), not a game key;
 //  - closing the window: a request to end the session.
 #include <SDL.h>
 
@@ -18,6 +19,7 @@ struct WindowInput {
   engine::FrameInput game;  // for the engine's next frame
   bool closeRequested = false;
   bool escapePressed = false;
+  bool helpPressed = false;
 
   // Adds what `event` means to this. `windowSize` is the window's size in screen coordinates,
   // the space of mouse events.

@@ -7,11 +7,13 @@ namespace zelvorn_window {
 engine::FrameInput WindowPause::Take(WindowInput input) {
   const bool wasPaused = paused_;
   engine::FrameInput& game = input.game;
-  const bool goesOn = wasPaused && (input.escapePressed || !game.taps.empty());
+  const bool goesOn = wasPaused && (input.escapePressed || !game.taps.empty() || (help_ && input.helpPressed));
   if (goesOn) {
-    paused_ = false;
+    paused_ = help_ = false;
     game.taps.clear();
     game.keysDown.clear();
+  } else if (input.helpPressed) {
+    paused_ = help_ = true;
   } else if (input.escapePressed || game.focus == false) {
     paused_ = true;
   }

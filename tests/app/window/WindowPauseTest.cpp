@@ -14,6 +14,11 @@ WindowInput Escape() {
   input.escapePressed = true;
   return input;
 }
+WindowInput Help() {
+  WindowInput input;
+  input.helpPressed = true;
+  return input;
+}
 WindowInput Focus(bool gained) {
   WindowInput input;
   input.game.focus = gained;
@@ -65,6 +70,22 @@ TEST(WindowPause, LosingFocusPausesAndTheGameHearsEveryFocusChange) {
       {Tap(), true, true, 0},  // ... the player does; the gain comes with that frame
       {Nothing(), true, std::nullopt},
   });
+}
+
+TEST(WindowPause, TheKeyHelpPausesUntilItIsPutAway) {
+  WindowPause pause;
+  pause.Take(Help());
+  EXPECT_TRUE(pause.ShowsHelp());
+  pause.Take(Nothing());
+  EXPECT_TRUE(pause.HoldsFrame());
+  pause.Take(Help());
+  EXPECT_FALSE(pause.Paused()) << "F1 again puts it away";
+  pause.Take(Escape());
+  pause.Take(Help());
+  EXPECT_TRUE(pause.ShowsHelp()) << "help over a pause";
+  pause.Take(Tap());
+  EXPECT_FALSE(pause.Paused());
+  EXPECT_FALSE(pause.ShowsHelp());
 }
 
 }  // namespace
