@@ -98,8 +98,11 @@ def placed(part, name, position):
     return obj
 
 
-def camera_view(bounds, start):
-    """The camera's offset from the start cell and its place, showing `bounds` below the HUD."""
+def camera_view(bounds, start, rotation):
+    """The camera's offset from the start cell and its place, showing `bounds` below the HUD.
+
+    `rotation`: the camera's Euler angles in degrees (pitch about x, yaw about y); the camera
+    aims at the level's centre along its own forward axis, from `distance` in front of the plane."""
     (xmin, ymin), (xmax, ymax) = bounds
     half_height_per_unit = math.tan(math.radians(FIELD_OF_VIEW / 2))
     width = xmax - xmin + 1 + 2 * EDGE
@@ -108,10 +111,21 @@ def camera_view(bounds, start):
     distance = max(width / (2 * half_height_per_unit * PORTRAIT_ASPECT), height / (2 * half_height_per_unit * usable))
     distance = max(NEAREST_CAMERA, math.ceil(distance + DEPTH_SLACK))
     half_height = distance * half_height_per_unit
-    x = (xmin + xmax) / 2
-    y = (ymin + ymax) / 2 + half_height * (HUD_TOP - BANNER_BOTTOM)  # the level sits in the space the HUD leaves
-    x, y = round(x, 2), round(y, 2)
+    aim_x = (xmin + xmax) / 2
+    aim_y = (ymin + ymax) / 2 + half_height * (HUD_TOP - BANNER_BOTTOM)  # the level sits in the space the HUD leaves
+    pitch, yaw = math.radians(rotation[0]), math.radians(rotation[1])
+    forward = (math.sin(yaw) * math.cos(pitch), -math.sin(pitch), math.cos(yaw) * math.cos(pitch))
+    along = distance / forward[2]
+    x, y = round(aim_x - along * forward[0], 2), round(aim_y - along * forward[1], 2)
     return [round(x - start[0], 2), round(y - start[1], 2), -distance], [x, y]
+
+
+def component(obj, kind):
+    """The fields of `obj`'s component of type `kind`."""
+    for entry in obj["components"]:
+        if entry["type"] == kind:
+            return entry.setdefault("fields", {})
+    raise MapError(f"scripts/levels/parts.json: {obj['name']} has no {kind}")
 
 
 def build(index, level, parts):
@@ -149,22 +163,22 @@ def build(index, level, parts):
 
     settings = level["settings"]
     root = fill(parts["level"], name)
-    controller = root["components"][0]["fields"]
+    controller = component(root, "GameController")
     controller["cubeChangePlaceSpeed"] = settings.get("hop", [0.7])[0]
     children = []
 
     every = [c for c in cubes] + [p for p in kills + wins] + [[c[0], round(c[1])] for c in coins] + [p for _, p in powers]
     bounds = ([min(p[0] for p in every), min(p[1] for p in every)], [max(p[0] for p in every), max(p[1] for p in every)])
-    offset, centre = camera_view(bounds, start)
     camera = fill(parts["camera"], name)
+    offset, centre = camera_view(bounds, start, camera["transform"].get("rotation", [0, 0, 0]))
     camera["transform"]["position"] = [centre[0], centre[1], offset[2]]
-    follow = camera["components"][1]["fields"]
+    follow = component(camera, "CameraFollow")
     follow["initialOffset"] = offset
     follow["paddingOffset"] = 0
     children.append(camera)
     margins = fill(parts["margins"], name)
     # The camera stays where it shows the whole level: its margins are that one point.
-    margins["components"][1]["fields"]["points"] = [[centre[0], centre[1], 0]] * 4
+    component(margins, "PolygonCollider2D")["points"] = [[centre[0], centre[1], 0]] * 4
     children.append(margins)
 
     spawner = {"name": "Cube Spawner", "children": []}
@@ -185,18 +199,18 @@ def build(index, level, parts):
         root["components"].append(game_mode)
     if modes["countdown"]:
         countdown = fill(parts["countdown"], name)
-        countdown["components"][0]["fields"]["timeRemaining"] = settings["countdown"][0]
+        component(countdown, "CountdownTimer")["timeRemaining"] = settings["countdown"][0]
         children.append(countdown)
         # A won level keeps its time: the countdown stops with the win instead of losing it later.
         controller["onGameWin"].append(
             {"target": {"ref": f"{name}/Countdown"}, "operation": "SetActive", "argument": False})
     if modes["blocks"]:
         budget = fill(parts["blockBudget"], name)
-        budget["components"][0]["fields"]["blocksCount"] = int(settings["blocks"][0])
+        component(budget, "LimitedCubes")["blocksCount"] = int(settings["blocks"][0])
         children.append(budget)
 
     effects = fill(parts["powerEffects"], name)
-    effects["components"][3]["fields"]["cgangeSpeed"] = controller["cubeChangePlaceSpeed"]
+    component(effects, "SppedManage")["cgangeSpeed"] = controller["cubeChangePlaceSpeed"]
     children.append(effects)
     for i, position in enumerate(coins):
         children.append(placed(parts["gold"], f"Gold {i}", [position[0], position[1], 0]))
