@@ -4,12 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Random.h"
+#include "presentation/ReducedMotion.h"
 
 namespace Zelvorn {
 
 void CameraShake::OnCreated() { engine::SharedInstance<CameraShake>::Set(*this); }
 
 void CameraShake::Shake(float duration, float intensity) {
+  if (ReducedMotion::On(GetEngine())) return;  // the player asked for a camera that keeps still
   engine::TraceComponentEvent(*this, "camera_shake", [&] {
     return nlohmann::ordered_json{{"duration", engine::TraceNumber(duration)},
                                   {"intensity", engine::TraceNumber(intensity)}};

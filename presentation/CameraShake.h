@@ -21,7 +21,8 @@ class CameraShake : public engine::Component {
   static CameraShake* Instance() { return engine::SharedInstance<CameraShake>::Get(); }
 
   // Starts a shake of `duration` seconds (scaled) with offsets up to `intensity` world units on
-  // each axis; the first displacement happens inside this call.
+  // each axis; the first displacement happens inside this call. Nothing at all with reduced
+  // motion on.
   void Shake(float duration, float intensity);
 
   void OnCreated() override;

@@ -9,6 +9,7 @@
 #include "presentation/CameraShake.h"
 #include "presentation/DestroyAfter.h"
 #include "presentation/EncouragingText.h"
+#include "presentation/ReducedMotion.h"
 
 namespace Zelvorn {
 
@@ -20,6 +21,7 @@ void RegisterPresentationTypes() {
   CameraShake::Describe(registry.AddComponent<CameraShake>("CameraShake"));
   EncouragingText::Describe(registry.AddComponent<EncouragingText>("EncouragingText"));
   DestroyAfter::Describe(registry.AddComponent<DestroyAfter>("DestroyAfter"));
+  ReducedMotion::Describe(registry.AddComponent<ReducedMotion>("ReducedMotion"));
 }
 
 }  // namespace Zelvorn

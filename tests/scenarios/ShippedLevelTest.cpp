@@ -48,4 +48,15 @@ TEST(ShippedLevel, AfterTheLastLevelTheGameSaysItStartsAgainUntilTheFirstPaste) 
   EXPECT_EQ(shown[1]["frame"], run.Events("paste").at(0)["frame"]);
 }
 
+TEST(ShippedLevel, ReducedMotionLeavesTheCameraStill) {
+  const engine::test::TempFolder moving, still;
+  engine::Preferences::Open(still / "prefs.sqlite3").SetInt("ReducedMotion", 1);
+  const auto shaken = scenario::PlayIn(moving.Path(), kWinLevelsOneAndTwo, 3.0, 1, "0");
+  const auto calm = scenario::PlayIn(still.Path(), kWinLevelsOneAndTwo, 3.0, 1, "0");
+  ASSERT_EQ(calm.exitCode, 0) << calm.output;
+  EXPECT_FALSE(shaken.Events("camera_shake").empty());
+  EXPECT_FALSE(calm.Events("paste").empty());
+  EXPECT_TRUE(calm.Events("camera_shake").empty()) << "no shake at any paste";
+}
+
 }  // namespace

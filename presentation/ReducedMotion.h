@@ -1,0 +1,31 @@
+#pragma once
+// The settings' "reduced motion" switch, off by default and kept in the stored preferences
+// under "ReducedMotion": while it is on the camera does not shake, and the effects that only
+// move things for show (wobbles, pulses) stand still.
+#include "engine/core/Component.h"
+
+namespace engine {
+class Engine;
+class Toggle;
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
+namespace Zelvorn {
+
+class ReducedMotion : public engine::Component {
+ public:
+  engine::Ref<engine::Toggle> motionToggle;  // the switch in the settings panel
+
+  static void Describe(engine::TypeRegistration<ReducedMotion> type);
+
+  // The player's choice as stored; false when never made.
+  static bool On(engine::Engine& engine);
+
+  // Bound to the switch's change: stores its state.
+  void StoreChoice();
+
+  void OnFirstFrame() override;
+};
+
+}  // namespace Zelvorn
