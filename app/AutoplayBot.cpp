@@ -97,8 +97,9 @@ void AutoplayBot::Play(const Zelvorn::GameController& level) {
     SteerTowardsPlan();
     return;
   }
+  // Taps again next frame should this one not reach the game (a panel over the tap area); the
+  // paste it makes brings a new plan.
   engine_.PendingInput().taps.push_back(kScreenCentre);
-  plan_.erase(plan_.begin());  // one tap for this cell; the next plan comes with the new cube
 }
 
 // While the arrow panel shows, a player need not wait for the preview: the arrow towards the
