@@ -1,4 +1,5 @@
-// zelvorn: the game's one executable. `run` plays headless; `play` opens the window.
+// zelvorn: the game's one executable. `run` plays headless; `play` opens the window, or plays in the
+// terminal where there is no display.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +7,6 @@
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
-#include "app/terminal/TerminalPlay.h"
 #include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
@@ -114,7 +114,8 @@ int Main(int argc, char** argv) {
 
   zelvorn_app::PlayOptions playOptions;
   CLI::App* play = app.add_subcommand(
-      "play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game");
+      "play",
+      "Play in a window, or in this terminal where there is no display: a click, a touch or the space bar taps");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
   bool terminal = false;
