@@ -13,7 +13,7 @@ void GoldMagnet::Describe(engine::TypeRegistration<GoldMagnet> type) {
   type.Field("goldTag", &GoldMagnet::goldTag)
       .Field("multiplycValue", &GoldMagnet::multiplycValue)
       .Field("multiplicvalue", &GoldMagnet::multiplicvalue)
-      .Field("collectSound", &GoldMagnet::collectSound);
+      .Required("collectSound", &GoldMagnet::collectSound);
 }
 
 void GoldMagnet::OnTriggerContact(engine::Collider& other) {

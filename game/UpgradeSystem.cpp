@@ -46,7 +46,7 @@ void UpgradeSystem::Describe(engine::TypeRegistration<UpgradeSystem> type) {
 
 UpgradeSystem::~UpgradeSystem() { Power::Unsubscribe(this); }
 
-void UpgradeSystem::OnCreated() { instance_ = this; }
+void UpgradeSystem::OnCreated() { engine::SharedInstance<UpgradeSystem>::Set(*this); }
 
 void UpgradeSystem::OnEnabled() {
   Power::Subscribe(this, [this](int32_t index) { return StartUpgradedPower(index); });
