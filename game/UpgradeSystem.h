@@ -59,7 +59,6 @@ class UpgradeSystem : public engine::Component {
   int32_t ReadStored(const std::string& key, int32_t fallback, int32_t lowest, int32_t highest);
   void LoadEntry(PowerUpgrade& upgrade);
   void ShowMax(PowerUpgrade& upgrade) const;
-
 };
 
 }  // namespace Zelvorn
