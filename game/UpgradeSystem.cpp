@@ -107,7 +107,13 @@ void UpgradeSystem::Upgrade(int32_t index) {
   if (!entry) return;
   PowerUpgrade& upgrade = *entry;
   if (upgrade.upgradeLevel >= upgrade.MaxLevel()) return;
-  EconomicSystem& bank = *EconomicSystem::Instance();
+  EconomicSystem* bankFound = EconomicSystem::Instance();
+  if (!bankFound) {
+    engine::LogError(Object().Path() + ": no EconomicSystem in the scene to pay for power entry " +
+                     std::to_string(index));
+    return;
+  }
+  EconomicSystem& bank = *bankFound;
   if (bank.Amount() < static_cast<float>(upgrade.upgradePrice)) {
     bank.ShowInsufficientGold();
     upgrade.onFailedUpgrade.Invoke();
