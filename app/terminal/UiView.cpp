@@ -101,7 +101,8 @@ class ViewBuilder {
         if (const auto beside = besideText_.find(item); beside != besideText_.end())
           text = iconRows_[beside->second].glyphs + " " + text;
         AddLine(PanelAbove(object),
-                {std::move(text), NearestTerminalColor(item->color.r, item->color.g, item->color.b)});
+                {std::move(text), NearestTerminalColor(item->color.r, item->color.g, item->color.b)},
+                BackdropAbove(object));
       } else if (const auto row = rowStartingAt_.find(item); row != rowStartingAt_.end()) {
         const IconRow& icons = iconRows_[row->second];
         if (!icons.beside) AddLine(icons.panel, {icons.glyphs, icons.color});
@@ -129,10 +130,16 @@ class ViewBuilder {
     const engine::UiDrawItem* beside = nullptr;  // the text in the same row they stand before, if any
   };
 
-  void AddLine(UiPanel* panel, UiLine line) {
-    if (!panel)
-      view_.hud.push_back(std::move(line));
-    else if (panel->title.empty() && panel->lines.empty()) {
+  // HUD texts that share a backdrop of their own (a power's caption and its countdown) make one
+  // line, as they make one badge on the screen.
+  void AddLine(UiPanel* panel, UiLine line, const SceneObject* backdrop = nullptr) {
+    if (!panel) {
+      if (backdrop && backdrop == lastHudBackdrop_ && !view_.hud.empty())
+        view_.hud.back().text += "  " + line.text;
+      else
+        view_.hud.push_back(std::move(line));
+      lastHudBackdrop_ = backdrop;
+    } else if (panel->title.empty() && panel->lines.empty()) {
       panel->title = std::move(line.text);
       panel->titleColor = line.color;
     } else
@@ -236,6 +243,7 @@ class ViewBuilder {
   std::unordered_set<const SceneObject*> labelled_;
   std::vector<const SceneObject*> panelBackdrops_;  // per panel of `view_`
   std::vector<IconRow> iconRows_;
+  const SceneObject* lastHudBackdrop_ = nullptr;                         // of the HUD's last line, if it has one
   std::unordered_map<const engine::UiDrawItem*, size_t> rowStartingAt_;  // first icon drawn -> its row
   std::unordered_map<const engine::UiDrawItem*, size_t> besideText_;     // text -> the row before it
   UiView view_;

@@ -113,6 +113,17 @@ TEST_F(UiViewRead, PanelsComeBackToFrontAndLooseControlsFormOneUntitled) {
   EXPECT_EQ(view.Selection("/Canvas/Shop/Buy")->label, "Buy");
 }
 
+TEST_F(UiViewRead, HudTextsOnOneBackdropMakeOneLine) {
+  SceneObject& badge = Backdrop("Magnet Indicator");
+  Text("Caption", "Magnet", &badge);
+  Text("Time", "00:05", &badge);
+  Text("Level Label", "Level 3");
+  SceneObject& other = Backdrop("Arrows Indicator");
+  Text("Caption", "Arrows", &other);
+
+  EXPECT_EQ(Texts(ReadUiView(engine).hud), (std::vector<std::string>{"Magnet  00:05", "Level 3", "Arrows"}));
+}
+
 // The shop's stars and coins are sprites: the terminal writes what they stand for, the stars
 // as one row (a lit star covering its faint slot), a coin before the text beside it.
 TEST_F(UiViewRead, StarsAndCoinsReadAsGlyphsInTheirRowOrBeforeTheTextBesideThem) {
