@@ -157,7 +157,8 @@ void UpgradeSystem::StartPower(int32_t index, float timer) {
 }
 
 int32_t UpgradeSystem::StartUpgradedPower(int32_t index) {
-  PowerUpgrade* entry = Entry(index, "a power pickup");
+  const std::string& pickup = Power::PickupBeingCollected();
+  PowerUpgrade* entry = Entry(index, pickup.empty() ? "StartUpgradedPower" : "the power pickup " + pickup);
   if (!entry) return 0;
   StartPower(index, static_cast<float>(entry->timeDS));
   return entry->upgradeLevel;
