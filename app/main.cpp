@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
       app.add_subcommand("play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game as keys");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
+
+  zelvorn_app::AddCombineMeshesCommand(app);
 
   CLI11_PARSE(app, argc, argv);
   if (*run) return zelvorn_app::RunHeadless(runOptions);

@@ -1,0 +1,61 @@
+#include "app/CombineMeshesCommand.h"
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/CombineMeshes.h"
+
+namespace zelvorn_app {
+
+namespace {
+
+int Run(const CombineMeshesOptions& options) {
+  try {
+    const CombineMeshesResult result = CombineMeshes(options);
+    std::cout << "merged " << result.vertices << " vertices, " << result.triangles << " triangles into "
+              << result.meshFile.generic_string() << " (named \"" << result.meshName << "\"); "
+              << result.treatedChildren << " children "
+              << (options.deactivateType == Zelvorn::DeactivateType::DestroyInactiveObjects ? "removed" : "deactivated")
+              << "; template written to " << options.output.generic_string() << "\n";
+    if (result.wideIndices)
+      std::cout << "note: " << result.vertices
+                << " vertices are more than 16-bit indices address; the mesh uses 32-bit indices\n";
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "zelvorn combine-meshes: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+void AddCombineMeshesCommand(CLI::App& app) {
+  auto options = std::make_shared<CombineMeshesOptions>();
+  auto destroy = std::make_shared<bool>(false);
+  CLI::App* command = app.add_subcommand(
+      "combine-meshes",
+      "Merge the meshes of the pieces under a template's object into one mesh asset, and write the template back");
+  command->add_option("TEMPLATE", options->templateFile, "Template file to read")->required()->check(CLI::ExistingFile);
+  command->add_option("OBJECT-PATH", options->objectPath, "The object that takes the merged mesh: \"Root/Child/...\"")
+      ->required();
+  command->add_option("-o,--output", options->output, "Template file to write (may be TEMPLATE itself)")->required();
+  command->add_option("--mesh", options->meshFile, "Mesh asset to write (default: OUT with .mesh.json)");
+  const std::map<std::string, Zelvorn::CombineType> types{
+      {"ignore-box-colliders", Zelvorn::CombineType::IgnoreBoxColliders},
+      {"combine-all", Zelvorn::CombineType::CombineAll}};
+  command->add_option("--type", options->combineType, "Which direct children are treated after the merge")
+      ->transform(CLI::CheckedTransformer(types, CLI::ignore_case))
+      ->default_str("ignore-box-colliders");
+  command->add_flag("--destroy", *destroy, "Remove the treated children instead of deactivating them");
+  command->add_option("--assets", options->assets, "Assets folder mesh names are relative to (default: the game's)")
+      ->check(CLI::ExistingDirectory);
+  command->callback([options, destroy] {
+    options->deactivateType =
+        *destroy ? Zelvorn::DeactivateType::DestroyInactiveObjects : Zelvorn::DeactivateType::DeactivateInactiveObjects;
+    throw CLI::RuntimeError(Run(*options));
+  });
+}
+
+}  // namespace zelvorn_app
