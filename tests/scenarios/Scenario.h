@@ -3,10 +3,9 @@
 // trace and final dump. The stage lists the scenario levels; the level to play is chosen the way
 // the game chooses it, through the stored level index.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace scenario {
 
@@ -25,9 +24,9 @@ enum Level {
 
 struct Run {
   int exitCode = -1;
-  std::string output;                    // what the runner printed
-  std::vector<nlohmann::json> events;    // the trace, one object a line
-  nlohmann::json dump;                   // the final state
+  std::string output;                  // what the runner printed
+  std::vector<nlohmann::json> events;  // the trace, one object a line
+  nlohmann::json dump;                 // the final state
 
   // Events of `kind`, optionally only those whose "object" is `object`.
   std::vector<nlohmann::json> Events(const std::string& kind, const std::string& object = "") const;
@@ -39,5 +38,9 @@ struct Run {
 
 // Plays `level` for `seconds` with the given input script (the runner's script format).
 Run Play(Level level, const std::string& script, double seconds, uint64_t seed = 1);
+// Plays `scene` (a build index or a scene file, as `zelvorn run --scene` takes it) on the data
+// folder `dataDir`, which outlives the run, so that a second run finds what the first stored.
+Run PlayScene(const std::string& scene, const std::filesystem::path& dataDir, const std::string& script, double seconds,
+              uint64_t seed = 1);
 
 }  // namespace scenario
