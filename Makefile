@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan test-tsan bench clean
+.PHONY: deps build play test test-asan test-tsan bench clean screenshots
 
 deps:
 	@scripts/install-deps.sh
@@ -34,6 +34,11 @@ test-tsan: deps
 
 bench: deps
 	bench/run.sh
+
+# One PNG per state of docs/screenshots/states.txt, then each state's frame time at 1280x720.
+screenshots: build
+	scripts/screenshots.sh $(BUILD)
+	scripts/screenshots.sh --frame-times $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-bench

@@ -8,12 +8,15 @@
 namespace engine {
 
 void RegisterMeshTypes() {
+  TypeRegistry().AddEnum<MeshSurface>("MeshSurface",
+                                      {{"Plain", 0}, {"Ghost", 1}, {"Stripes", 2}, {"Checker", 3}, {"Burst", 4}});
   TypeRegistry().AddComponent<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
   TypeRegistry()
       .AddComponent<MeshRenderer>("MeshRenderer")
       .Field("color", &MeshRenderer::color)
       .Field("visible", &MeshRenderer::visible)
-      .Field("translucent", &MeshRenderer::translucent);
+      .Field("translucent", &MeshRenderer::translucent)
+      .Field("surface", &MeshRenderer::surface);
   TypeRegistry()
       .AddComponent<Camera>("Camera")
       .Field("fieldOfView", &Camera::fieldOfView)
