@@ -43,6 +43,7 @@ uniform float uAmbient;
 uniform int uSurface;
 uniform int uOcclusion;
 uniform float uPulse;
+uniform vec3 uViewForward;
 in vec3 vNormal;
 in vec3 vLocalNormal;
 in vec3 vInBox;
@@ -104,7 +105,9 @@ void main() {
     alpha = mix(0.3 + 0.25 * uPulse, 1.0, max(edge, inner * 0.6));
     light = 1.0;
   } else if (uSurface == 4) {
-    fragColor = vec4(color, alpha);
+    // A ring: bright where the sphere's surface turns away from the viewer.
+    float edge = 1.0 - abs(dot(n, uViewForward));
+    fragColor = vec4(mix(color, vec3(1.0), edge), alpha * (0.15 + 1.6 * edge * edge));
     return;
   }
 
@@ -215,6 +218,7 @@ std::optional<SceneView> SceneRenderer::Draw(const engine::Engine& engine, engin
   program_.Set("uTowardLight", glm::normalize(kTowardLight));
   program_.Set("uAmbient", kAmbient);
   program_.Set("uPulse", pulse);
+  program_.Set("uViewForward", camera->GetTransform().Forward());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
