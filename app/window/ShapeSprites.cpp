@@ -121,9 +121,19 @@ void Star(const Frame& f) {
     outer[i] = f.At(0.5f + 0.48f * std::cos(a), 0.54f + 0.48f * std::sin(a));
     inner[i] = f.At(0.5f + 0.2f * std::cos(b), 0.54f + 0.2f * std::sin(b));
   }
+  // Filled in convex pieces without edge smoothing, which would show the seams between them; the
+  // outline alone is smoothed.
+  const ImDrawListFlags flags = f.list.Flags;
+  f.list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
   f.list.AddConvexPolyFilled(inner, 5, f.Color());
-  for (int i = 0; i < 5; ++i)
-    f.list.AddTriangleFilled(inner[(i + 4) % 5], outer[i], inner[i], f.Color(i < 2 ? 1.12f : 1.0f));
+  for (int i = 0; i < 5; ++i) f.list.AddTriangleFilled(inner[(i + 4) % 5], outer[i], inner[i], f.Color());
+  f.list.Flags = flags;
+  ImVec2 outline[10];
+  for (int i = 0; i < 5; ++i) {
+    outline[2 * i] = outer[i];
+    outline[2 * i + 1] = inner[i];
+  }
+  f.list.AddPolyline(outline, 10, f.Color(), ImDrawFlags_Closed, 1.0f);
 }
 
 void Tap(const Frame& f) {
