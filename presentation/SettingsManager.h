@@ -20,8 +20,8 @@ class SettingsManager : public engine::Component {
   static constexpr float kOnDecibels = 0.0f;
   static constexpr float kOffDecibels = -80.0f;
 
-  // A group of the engine's mixer, whose parameters "sfx_volume" and "music_volume" the toggles
-  // set; default "Master".
+  // The mixer group the screen controls, default "Master". The engine has one mixer, which holds
+  // the parameters "sfx_volume" and "music_volume" whatever group is named, so nothing reads it.
   std::string audioMixerGroup = "Master";
   engine::Ref<engine::Toggle> SoundToggle;
   engine::Ref<engine::Toggle> MusicToggle;

@@ -25,6 +25,9 @@ class MeshFilter : public Component {
   // Uses `shared` (nullptr: none) and sets `mesh` to kCustomMesh (or "" for none).
   void SetSharedMesh(std::shared_ptr<const Mesh> shared);
 
+  // Reads a named mesh file while the scene is built, so a refused one is reported then.
+  void OnCreated() override { SharedMesh(); }
+
  private:
   std::shared_ptr<const Mesh> custom_;
   // The last name resolved and what it gave, so a frame's lookups cost no search.

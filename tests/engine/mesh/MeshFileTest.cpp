@@ -4,9 +4,12 @@
 
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/data/DataError.h"
 #include "engine/mesh/BuiltinMesh.h"
 #include "engine/mesh/MeshFile.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/platform/Log.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -58,6 +61,32 @@ TEST(MeshFile, BadFilesAreRefusedWhereTheyGoWrong) {
       EXPECT_NE(error.File().find("bad.mesh.json"), std::string::npos);
     }
   }
+}
+
+// A MeshFilter names a mesh file by its path in the assets folder; a refused file is reported
+// once, naming the file and the fault, when the object is built, and leaves the filter meshless.
+TEST(MeshFile, AMeshFilterReadsItsFileFromTheAssetsFolder) {
+  engine::test::TempFolder assets;
+  engine::WriteMeshFile(*engine::BuiltinMesh("cube"), assets / "box.mesh.json");
+  std::ofstream(assets / "bad.mesh.json")
+      << R"({"type": "mesh", "name": "m", "indexFormat": "uint16", "positions": [1], "subMeshes": []})";
+  engine::EngineSettings settings;
+  settings.assetsFolder = assets.Path();
+  engine::Engine engine(settings);
+  engine::LogCapture log;
+  engine::SceneObject& good = engine.CreateObject("Good");
+  good.AddComponent<engine::MeshFilter>().mesh = "box.mesh.json";
+  ASSERT_TRUE(good.GetComponent<engine::MeshFilter>()->SharedMesh());
+  EXPECT_EQ(good.GetComponent<engine::MeshFilter>()->SharedMesh()->VertexCount(), 24u);
+
+  engine::SceneObject& bad = engine.CreateObject("Bad");
+  bad.AddComponent<engine::MeshFilter>().mesh = "bad.mesh.json";
+  EXPECT_FALSE(bad.GetComponent<engine::MeshFilter>()->SharedMesh());
+  EXPECT_FALSE(bad.GetComponent<engine::MeshFilter>()->SharedMesh());
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].text.find("bad.mesh.json: /positions: expected a multiple of 3 numbers"), std::string::npos)
+      << lines[0].text;
 }
 
 }  // namespace
