@@ -23,15 +23,29 @@ bool TaggedIn(const engine::SceneObject& object, const std::string& tag, engine:
   return false;
 }
 
+// The countdown and the block budget switch their own objects off when they end a level, so
+// they are looked for among every live component, active or not.
+template <class T, class Ended>
+bool AnyEnded(const engine::Engine& engine, Ended ended) {
+  bool found = false;
+  engine.ForEachComponent([&](engine::Component& component) {
+    if (const auto* typed = dynamic_cast<const T*>(&component); typed && ended(*typed)) found = true;
+  });
+  return found;
+}
+
 }  // namespace
 
 std::string LossCause(const engine::Engine& engine) {
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
   if (!controller || !controller->GameOverDone()) return "";
-  if (const auto* timer = engine.FindFirstActive<Zelvorn::CountdownTimer>(); timer && timer->timeRemaining <= 0.0f)
+  if (AnyEnded<Zelvorn::CountdownTimer>(
+          engine, [](const Zelvorn::CountdownTimer& t) { return t.timeRemaining <= 0.0f && !t.Running(); }))
     return "Time ran out!";
-  if (const auto* budget = engine.FindFirstActive<Zelvorn::LimitedCubes>();
-      budget && budget->ModeOn() && budget->blocksCount <= 0)
+  // On its last block the budget keeps its count of 1 and ends the level by switching itself off.
+  if (AnyEnded<Zelvorn::LimitedCubes>(engine, [](const Zelvorn::LimitedCubes& b) {
+        return b.ModeOn() && b.blocksCount <= 1 && !b.Object().ActiveSelf();
+      }))
     return "Out of blocks!";
   if (const Zelvorn::MainCubeManager* cube = Zelvorn::MainCubeManager::Instance()) {
     const engine::Vec3 cell = glm::round(cube->GetTransform().Position());
