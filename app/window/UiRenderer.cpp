@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <vector>
 
+#include "app/window/StackedTexts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
@@ -46,25 +47,6 @@ void DrawSwitch(ImDrawList& drawList, const engine::PixelRect& rect, bool on, fl
   drawList.AddCircleFilled(ImVec2(knob.x, knob.y + 0.08f * radius), 0.8f * radius,
                            ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.2f * alpha)), 24);
   drawList.AddCircleFilled(knob, 0.8f * radius, ImGui::ColorConvertFloat4ToU32(ImVec4(1, 1, 1, alpha)), 24);
-}
-
-// Praise texts raised by fast taps stand on top of one another in the same place; only the
-// newest of texts sharing a parent and a rect is drawn, so they never pile into a blur.
-std::vector<bool> NewestTextsOnly(const std::vector<engine::UiDrawItem>& items) {
-  std::vector<bool> drawn(items.size(), true);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const engine::SceneObject* a = items[i].source.Get();
-    if (items[i].kind != engine::UiDrawKind::Text || !a || !a->Parent()) continue;
-    for (size_t j = i + 1; j < items.size(); ++j) {
-      const engine::SceneObject* b = items[j].source.Get();
-      if (items[j].kind == engine::UiDrawKind::Text && b && b != a && b->Parent() == a->Parent() &&
-          items[j].placement.rect.min == items[i].placement.rect.min && !items[j].text.empty()) {
-        drawn[i] = false;
-        break;
-      }
-    }
-  }
-  return drawn;
 }
 
 }  // namespace
