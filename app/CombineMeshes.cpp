@@ -100,7 +100,7 @@ std::string MeshName(const std::filesystem::path& meshFile, const std::filesyste
 // Indented as authors write these files: nested objects on their own lines, arrays of numbers
 // on one line.
 std::string Readable(const Json& document) {
-  static const std::regex numberArray(R"(\[\s*(-?[0-9.eE+-]+(?:,\s*-?[0-9.eE+-]+)*)\s*\])");
+  const std::regex numberArray(R"(\[\s*(-?[0-9.eE+-]+(?:,\s*-?[0-9.eE+-]+)*)\s*\])");
   std::string text = document.dump(2);
   std::string out;
   auto begin = text.cbegin();
