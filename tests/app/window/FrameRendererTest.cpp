@@ -146,6 +146,31 @@ TEST_F(FrameRendererTest, TranslucentRenderersBlendOverWhatIsBehindThemAndHidden
   EXPECT_TRUE(Near(PixelAt(hidden), ToRgb(Backdrop(hidden)), 2));
 }
 
+// The preview stands inside a zone exactly when a tap would lose there: its outline must show
+// through the zone, whatever the zone's colour.
+TEST_F(FrameRendererTest, AGhostsOutlineShowsThroughTheZoneItStandsIn) {
+  const engine::Camera& camera = AddCamera();
+  // The striped zone is even solid and a little nearer than the ghost.
+  for (const engine::MeshSurface zone : {engine::MeshSurface::Stripes, engine::MeshSurface::Checker}) {
+    const bool solid = zone == engine::MeshSurface::Stripes;
+    engine::MeshRenderer& zoneRenderer =
+        Cube("Zone", {0, 0, solid ? 7.8f : 8.0f}, {0.92f, 0.16f, 0.2f, solid ? 1.0f : 0.55f}, !solid);
+    zoneRenderer.surface = zone;
+    engine::MeshRenderer& ghost = Cube("Preview", {0, 0, 8}, {1, 1, 1, 0.4f}, true);
+    ghost.surface = engine::MeshSurface::Ghost;
+    FrameRenderer renderer(assets, false);
+    Draw(renderer);
+    const auto view = zelvorn_window::ViewOf(camera, Size().x / Size().y);
+    // Just inside the edge of the ghost's front face, which breathes between 1 and 1.06 times a cube.
+    const Vec2 edge = *ScreenPoint(view, {0.45f, 0, 7.5f}, Size());
+    const Rgb outline = PixelAt(edge);
+    EXPECT_GT(std::min({outline.r, outline.g, outline.b}), 225) << "zone " << static_cast<int>(zone);
+    zoneRenderer.Object().Remove();
+    ghost.Object().Remove();
+    engine.Frame(0.0f);
+  }
+}
+
 TEST_F(FrameRendererTest, WithoutACameraOnlyTheUiIsDrawn) {
   Cube("Lonely", {0, 0, 0}, {1, 0, 0, 1});
   Rect("Badge", {100, 100}, {50, 50}, {0, 1, 0, 1});
