@@ -24,14 +24,10 @@ void CameraFollow::OnAfterFrame() {
   const float grow = paddingOffset * 0.5f;
   const engine::Vec3 min = box.min - grow;
   const engine::Vec3 max = box.max + grow;
-  if (desired.x < min.x)
-    desired.x = min.x;
-  else if (desired.x > max.x)
-    desired.x = max.x;
-  if (desired.y < min.y)
-    desired.y = min.y;
-  else if (desired.y > max.y)
-    desired.y = max.y;
+  if (desired.x < min.x) desired.x = min.x;
+  else if (desired.x > max.x) desired.x = max.x;
+  if (desired.y < min.y) desired.y = min.y;
+  else if (desired.y > max.y) desired.y = max.y;
   engine::Transform& t = GetTransform();
   t.SetPosition(engine::SmoothDamp(t.Position(), desired, smoothVelocity_, smoothTime, GetEngine().GetTime().Delta()));
 }

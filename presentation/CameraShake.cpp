@@ -9,8 +9,7 @@ namespace Zelvorn {
 void CameraShake::OnCreated() { instance_ = this; }
 
 void CameraShake::Shake(float duration, float intensity) {
-  TraceGameEvent(*this, "camera_shake",
-                 {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
+  TraceGameEvent(*this, "camera_shake", {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
   StartRoutine(ShakeRoutine(duration, intensity));
 }
 

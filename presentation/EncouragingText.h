@@ -17,7 +17,7 @@ namespace Zelvorn {
 
 class EncouragingText : public engine::Component {
  public:
-  std::vector<TextState> states;                  // entry i serves hit count i
+  std::vector<TextState> states;               // entry i serves hit count i
   engine::Ref<engine::AnimationController> anim;  // has the flag "Show"
   engine::Ref<engine::TextLabel> label;
   float simpleTextTimeDuration = 0.0f;  // seconds "Show" stays true

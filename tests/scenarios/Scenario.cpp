@@ -1,5 +1,6 @@
 #include "tests/scenarios/Scenario.h"
 
+
 #include <fstream>
 #include <sstream>
 
