@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-// Surfaces as in engine::MeshSurface: 0 plain, 1 ghost, 2 stripes, 3 checker, 4 burst.
+// Surfaces as in engine::MeshSurface: 0 plain, 1 ghost, 2 stripes, 3 checker, 4 burst, 5 face.
 constexpr const char* kFragmentShader = R"(#version 330 core
 uniform vec4 uColor;
 uniform vec3 uTowardLight;
@@ -111,6 +111,21 @@ void main() {
     return;
   }
 
+  if (uSurface == 5 && face == 5) {
+    // Two eyes that look up a little, and a smile.
+    vec2 p = vec2(uv.x, uv.y);
+    for (int side = -1; side <= 1; side += 2) {
+      vec2 eye = p - vec2(0.32 * float(side), 0.22);
+      float white = 1.0 - smoothstep(0.2, 0.23, length(eye));
+      float pupil = 1.0 - smoothstep(0.09, 0.12, length(eye - vec2(0.02, 0.05)));
+      color = mix(color, vec3(1.0), white);
+      color = mix(color, vec3(0.05, 0.05, 0.12), pupil);
+    }
+    vec2 m = p - vec2(0.0, -0.05);
+    float arc = abs(length(m) - 0.38);
+    float smile = (1.0 - smoothstep(0.04, 0.07, arc)) * step(m.y, -0.18);
+    color = mix(color, vec3(0.05, 0.05, 0.12), smile);
+  }
   float bevel = rim * clamp(facing * 1.5, -1.0, 1.0);
   light *= 1.0 - 0.45 * Occlusion(face, uv);
   vec3 lit = color * light;

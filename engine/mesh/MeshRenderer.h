@@ -12,6 +12,7 @@ enum class MeshSurface {
   Stripes,  // diagonal warning stripes with a dark frame
   Checker,  // a finish-line checkerboard with a glowing rim
   Burst,    // a flash that grows and fades out over a third of a second after it appears
+  Face,     // lit colour with a cheerful face on its front (-z) side
 };
 
 class MeshRenderer : public Component {

@@ -8,8 +8,8 @@
 namespace engine {
 
 void RegisterMeshTypes() {
-  TypeRegistry().AddEnum<MeshSurface>("MeshSurface",
-                                      {{"Plain", 0}, {"Ghost", 1}, {"Stripes", 2}, {"Checker", 3}, {"Burst", 4}});
+  TypeRegistry().AddEnum<MeshSurface>(
+      "MeshSurface", {{"Plain", 0}, {"Ghost", 1}, {"Stripes", 2}, {"Checker", 3}, {"Burst", 4}, {"Face", 5}});
   TypeRegistry().AddComponent<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
   TypeRegistry()
       .AddComponent<MeshRenderer>("MeshRenderer")
