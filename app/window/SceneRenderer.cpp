@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -27,8 +28,10 @@ uniform vec3 uBoundsHalfSize;
 out vec3 vNormal;
 out vec3 vLocalNormal;
 out vec3 vInBox;
+out vec2 vUv;
 void main() {
   vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
   vLocalNormal = aNormal;
   vInBox = (aPosition - uBoundsCenter) / uBoundsHalfSize;
   gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
@@ -44,7 +47,9 @@ uniform int uSurface;
 uniform int uOcclusion;
 uniform float uPulse;
 uniform vec3 uViewForward;
+uniform int uUvEdges;
 in vec3 vNormal;
+in vec2 vUv;
 in vec3 vLocalNormal;
 in vec3 vInBox;
 out vec4 fragColor;
@@ -77,8 +82,14 @@ void main() {
   vec2 uv;
   int face = FaceOf(uv);
   vec3 a = abs(vInBox);
-  // Near two faces of the box at once: an edge (a sphere has none).
+  // Near two faces of the box at once: an edge (a sphere has none). Meshes whose faces carry
+  // their own uv squares find the edges of every face from the uvs instead, so a mesh merged
+  // from cubes keeps the edges of each cube.
   float middle = a.x + a.y + a.z - max(a.x, max(a.y, a.z)) - min(a.x, min(a.y, a.z));
+  if (uUvEdges == 1) {
+    vec2 e = min(vUv, 1.0 - vUv);
+    middle = 1.0 - 2.0 * min(e.x, e.y);
+  }
   float rim = smoothstep(0.86, 0.97, middle);
   vec3 color = uColor.rgb;
   float alpha = uColor.a;
@@ -251,7 +262,9 @@ std::optional<SceneView> SceneRenderer::Draw(const engine::Engine& engine, engin
       program_.Set("uBoundsCenter", bounds.Center());
       // A flat box (a quad) has no extent on one axis: keep its points off that axis's faces.
       program_.Set("uBoundsHalfSize", glm::max(0.5f * bounds.Size(), engine::Vec3(1e-4f)));
-      meshes_.Get(call.mesh).Draw();
+      const MeshBuffers& buffers = meshes_.Get(call.mesh);
+      program_.Set("uUvEdges", buffers.UvSquaresPerFace() ? 1 : 0);
+      buffers.Draw();
     }
   };
   glDisable(GL_BLEND);

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
+#include "presentation/SimpleMeshesCombine.h"
 #include "tests/app/window/GlTestContext.h"
 #include "tests/app/window/ScreenPoint.h"
 
@@ -169,6 +170,38 @@ TEST_F(FrameRendererTest, AGhostsOutlineShowsThroughTheZoneItStandsIn) {
     ghost.Object().Remove();
     engine.Frame(0.0f);
   }
+}
+
+// Level authors merge walls of cubes into one mesh: the merged wall must look as the cubes did,
+// the edges between them included.
+TEST_F(FrameRendererTest, CubesMergedIntoOneMeshLookAsTheyDidApart) {
+  AddCamera().GetTransform().SetRotation(engine::RotationFromEulerDegrees({10, -10, 0}));
+  engine::SceneObject& walls = engine.CreateObject("Walls");
+  walls.GetTransform().SetPosition({-1.5f, -0.5f, 8});
+  walls.AddComponent<engine::MeshFilter>().mesh = "";
+  walls.AddComponent<engine::MeshRenderer>().color = {0.9f, 0.7f, 0.2f, 1};
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& piece = engine.CreateObject("Wall " + std::to_string(i), &walls.GetTransform());
+    piece.GetTransform().SetLocalPosition({static_cast<float>(i), static_cast<float>(i % 2), 0});
+    piece.AddComponent<engine::MeshFilter>();
+    piece.AddComponent<engine::MeshRenderer>().color = {0.9f, 0.7f, 0.2f, 1};
+  }
+  FrameRenderer renderer(assets, false);
+  const auto picture = [&] {
+    Draw(renderer);
+    std::vector<Rgb> pixels;
+    for (int y = kHeight / 3; y < 2 * kHeight / 3; y += 7)
+      for (int x = kWidth / 4; x < 3 * kWidth / 4; x += 7) pixels.push_back(PixelAt(x, y));
+    return pixels;
+  };
+  const std::vector<Rgb> apart = picture();
+  walls.AddComponent<Zelvorn::SimpleMeshesCombine>().MergeChildMeshes();
+  const std::vector<Rgb> merged = picture();
+  ASSERT_EQ(apart.size(), merged.size());
+  int differing = 0;
+  for (size_t i = 0; i < apart.size(); ++i) differing += Near(apart[i], merged[i], 3) ? 0 : 1;
+  // Only the inside corner between the middle cube and its neighbours is shaded apart, not merged.
+  EXPECT_LT(differing, static_cast<int>(apart.size() / 100)) << differing << " of " << apart.size() << " differ";
 }
 
 TEST_F(FrameRendererTest, WithoutACameraOnlyTheUiIsDrawn) {
