@@ -4,7 +4,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan test-tsan bench clean screenshots
+PREFIX ?= /usr/local
+
+.PHONY: deps build play test test-asan test-tsan bench fuzz install clean screenshots
 
 deps:
 	@scripts/install-deps.sh
@@ -40,5 +42,21 @@ screenshots: build
 	scripts/screenshots.sh $(BUILD)
 	scripts/screenshots.sh --frame-times $(BUILD)
 
+# The libFuzzer targets (clang), each run FUZZ_SECONDS from its seeds in fuzz/corpus/, FUZZ_PARALLEL
+# at a time; prints the executions per target. A finding is kept in build-fuzz/findings/.
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 1
+FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+	  -DZELVORN_FUZZ=ON -DZELVORN_WINDOW=OFF -DZELVORN_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_TARGETS)
+
+# `make install PREFIX=~/.local`: bin/zelvorn, and the assets and sample settings it reads in
+# share/zelvorn/. A "~" the shell left alone is the home folder here too.
+install: build
+	cmake --install $(BUILD) --prefix "$(patsubst ~%,$(HOME)%,$(PREFIX))"
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-bench
+	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz

@@ -1,17 +1,13 @@
 #include "app/CombineMeshesCommand.h"
 
+#include <cstdint>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <string>
-
-#include "app/CombineMeshes.h"
 
 namespace zelvorn_app {
 
-namespace {
-
-int Run(const CombineMeshesOptions& options) {
+int RunCombineMeshes(const CombineMeshesOptions& options) {
   try {
     const CombineMeshesResult result = CombineMeshes(options);
     std::cout << "merged " << result.vertices << " vertices, " << result.triangles << " triangles into "
@@ -29,33 +25,28 @@ int Run(const CombineMeshesOptions& options) {
   }
 }
 
-}  // namespace
-
-void AddCombineMeshesCommand(CLI::App& app) {
-  auto options = std::make_shared<CombineMeshesOptions>();
-  auto destroy = std::make_shared<bool>(false);
+CLI::App* AddCombineMeshesCommand(CLI::App& app, CombineMeshesOptions& options) {
   CLI::App* command = app.add_subcommand(
       "combine-meshes",
       "Merge the meshes of the pieces under a template's object into one mesh asset, and write the template back");
-  command->add_option("TEMPLATE", options->templateFile, "Template file to read")->required()->check(CLI::ExistingFile);
-  command->add_option("OBJECT-PATH", options->objectPath, "The object that takes the merged mesh: \"Root/Child/...\"")
+  command->add_option("TEMPLATE", options.templateFile, "Template file to read")->required()->check(CLI::ExistingFile);
+  command->add_option("OBJECT-PATH", options.objectPath, "The object that takes the merged mesh: \"Root/Child/...\"")
       ->required();
-  command->add_option("-o,--output", options->output, "Template file to write (may be TEMPLATE itself)")->required();
-  command->add_option("--mesh", options->meshFile, "Mesh asset to write (default: OUT with .mesh.json)");
+  command->add_option("-o,--output", options.output, "Template file to write (may be TEMPLATE itself)")->required();
+  command->add_option("--mesh", options.meshFile, "Mesh asset to write (default: OUT with .mesh.json)");
   const std::map<std::string, Zelvorn::CombineType> types{
       {"ignore-box-colliders", Zelvorn::CombineType::IgnoreBoxColliders},
       {"combine-all", Zelvorn::CombineType::CombineAll}};
-  command->add_option("--type", options->combineType, "Which direct children are treated after the merge")
+  command->add_option("--type", options.combineType, "Which direct children are treated after the merge")
       ->transform(CLI::CheckedTransformer(types, CLI::ignore_case))
       ->default_str("ignore-box-colliders");
-  command->add_flag("--destroy", *destroy, "Remove the treated children instead of deactivating them");
-  command->add_option("--assets", options->assets, "Assets folder mesh names are relative to (default: the game's)")
+  command->add_flag_function(
+      "--destroy",
+      [&options](std::int64_t) { options.deactivateType = Zelvorn::DeactivateType::DestroyInactiveObjects; },
+      "Remove the treated children instead of deactivating them");
+  command->add_option("--assets", options.assets, "Assets folder mesh names are relative to (default: the game's)")
       ->check(CLI::ExistingDirectory);
-  command->callback([options, destroy] {
-    options->deactivateType =
-        *destroy ? Zelvorn::DeactivateType::DestroyInactiveObjects : Zelvorn::DeactivateType::DeactivateInactiveObjects;
-    throw CLI::RuntimeError(Run(*options));
-  });
+  return command;
 }
 
 }  // namespace zelvorn_app

@@ -2,10 +2,15 @@
 // `zelvorn combine-meshes TEMPLATE.json OBJECT-PATH -o OUT.json [--type ...] [--destroy]`.
 #include <CLI/CLI.hpp>
 
+#include "app/CombineMeshes.h"
+
 namespace zelvorn_app {
 
-// Adds the subcommand to `app`. It runs while the command line is parsed and ends the parse
-// with its exit code (a CLI::RuntimeError, which CLI11 turns into that code without a message).
-void AddCombineMeshesCommand(CLI::App& app);
+// Adds the subcommand to `app`, filling `options` (which must outlive the parse) as it parses.
+CLI::App* AddCombineMeshesCommand(CLI::App& app, CombineMeshesOptions& options);
+
+// Merges, prints what was written (and when the mesh needed 32-bit indices); the exit code:
+// 0, or 1 with the refusal on stderr.
+int RunCombineMeshes(const CombineMeshesOptions& options);
 
 }  // namespace zelvorn_app

@@ -1,9 +1,20 @@
 # Shared build settings: warnings, sanitizers and the test helper.
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+if(ZELVORN_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 if(ZELVORN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZELVORN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZELVORN_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++-16")
+  endif()
+  # Every library gets coverage counters and the sanitizers; the fuzz programs add libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(ZELVORN_TSAN)

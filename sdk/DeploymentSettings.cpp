@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/data/JsonText.h"
 #include "engine/storage/TextFile.h"
 #include "sdk/ValueForms.h"
 
@@ -170,15 +171,16 @@ std::string_view FaultWord(FetchFault fault) {
 SettingsLoad ParseDeploymentSettings(std::string_view jsonText, std::string_view fileName,
                                      const std::filesystem::path& folder) {
   const std::string prefix = std::string(fileName) + ": ";
-  json root;
-  try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+  engine::JsonTextFault fault;
+  std::optional<json> root = engine::ParseJsonText(jsonText, fault);
+  if (!root) {
     // The parser's own message quotes the text near the fault, which may be the API key.
-    return {std::nullopt, prefix + "not valid JSON (at byte " + std::to_string(e.byte) + ")"};
+    std::string place;
+    for (const std::string& token : fault.tokens) place += (place.empty() ? "" : ".") + token;
+    return {std::nullopt, prefix + (place.empty() ? "" : place + ": ") + fault.Description()};
   }
   try {
-    return {Read(root, folder), ""};
+    return {Read(*root, folder), ""};
   } catch (const Refusal& r) {
     return {std::nullopt, prefix + r.setting + ": " + r.expected};
   }

@@ -9,6 +9,7 @@
 #include "services/InvariantText.h"
 
 int32_t NextSessionNumber(const std::filesystem::path& file) {
+  engine::RemoveAbandonedTemporaries(file);
   int32_t count = 0;
   if (std::filesystem::exists(file)) {
     std::string error;
@@ -19,7 +20,8 @@ int32_t NextSessionNumber(const std::filesystem::path& file) {
     }
     const std::string firstLine = text->substr(0, text->find('\n'));
     const Conversion<int32_t> stored = InvariantText<int32_t>::Parse(firstLine);
-    if (const int32_t* number = std::get_if<int32_t>(&stored)) count = *number;
+    // A count below zero was never written by a launch: the file is damaged, so start again.
+    if (const int32_t* number = std::get_if<int32_t>(&stored); number && *number >= 0) count = *number;
   }
   const int32_t next = count < std::numeric_limits<int32_t>::max() ? count + 1 : 1;
   if (std::string error; !engine::WriteTextFile(file, std::to_string(next) + "\n", &error))

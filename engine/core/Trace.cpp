@@ -19,7 +19,9 @@ void Trace::Record(uint64_t frame, std::string_view kind, nlohmann::ordered_json
   line["event"] = kind;
   if (fields.is_object())
     for (auto& [key, value] : fields.items()) line[key] = std::move(value);
-  sink_(line.dump());
+  // Log lines and script text come from outside and may hold bytes that are not UTF-8; the strict
+  // writer would throw mid-run, so such bytes become U+FFFD, the same every run.
+  sink_(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace engine

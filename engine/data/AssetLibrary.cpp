@@ -1,12 +1,13 @@
 #include "engine/data/AssetLibrary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 
 #include "engine/data/BlueprintLoader.h"
+#include "engine/data/BuildList.h"
 #include "engine/data/JsonSchema.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/TextFile.h"
 
 namespace engine {
 
@@ -15,16 +16,22 @@ AssetLibrary::AssetLibrary(std::filesystem::path root, std::filesystem::path sch
 
 AssetLibrary::~AssetLibrary() = default;
 
+namespace {
+
+// Compiled once per process: every engine of a test run or benchmark checks against the same files.
+const JsonSchema& CompiledSchema(const std::filesystem::path& file) {
+  static std::mutex mutex;
+  static std::map<std::string, JsonSchema> compiled;
+  std::lock_guard lock(mutex);
+  auto it = compiled.find(file.string());
+  if (it == compiled.end()) it = compiled.emplace(file.string(), JsonSchema::FromFile(file)).first;
+  return it->second;
+}
+
+}  // namespace
+
 const JsonSchema& AssetLibrary::Schema() {
-  if (!schema_) {
-    // Compiled once per process: every engine of a test run or benchmark checks against it.
-    static std::mutex mutex;
-    static std::map<std::string, JsonSchema> compiled;
-    std::lock_guard lock(mutex);
-    auto it = compiled.find(schemaFile_.string());
-    if (it == compiled.end()) it = compiled.emplace(schemaFile_.string(), JsonSchema::FromFile(schemaFile_)).first;
-    schema_ = std::make_unique<JsonSchema>(it->second);
-  }
+  if (!schema_) schema_ = std::make_unique<JsonSchema>(CompiledSchema(schemaFile_));
   return *schema_;
 }
 
@@ -66,21 +73,17 @@ const Blueprint* AssetLibrary::Scene(const std::filesystem::path& path) { return
 
 void AssetLibrary::ReadBuildList() {
   buildList_.emplace();
-  std::ifstream in(BuildListPath());
-  if (!in) return;
-  const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
-  if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) {
-    LogError(BuildListPath().string() + ": /scenes: expected a list of scene files");
-    return;
-  }
-  for (size_t i = 0; i < list["scenes"].size(); ++i) {
-    const auto& entry = list["scenes"][i];
-    if (!entry.is_string()) {
-      LogError(BuildListPath().string() + ": /scenes/" + std::to_string(i) + ": expected a scene file name");
-      buildList_->clear();
-      return;
-    }
-    buildList_->push_back(std::filesystem::path(entry.get<std::string>()).lexically_normal());
+  const std::filesystem::path file = BuildListPath();
+  if (!std::filesystem::exists(file)) return;
+  try {
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(file, &error);
+    if (!text) throw DataError(file.string(), "", error);
+    *buildList_ = ParseBuildList(*text, file.string(), CompiledSchema(BuildSchemaPath()));
+  } catch (const DataError& e) {
+    LogError(e.what());
+  } catch (const std::exception& e) {  // the schema itself could not be read
+    LogError(file.string() + ": " + e.what());
   }
 }
 

@@ -30,10 +30,13 @@ class AssetLibrary {
   const Blueprint* Load(const std::filesystem::path& assetRelativePath);
   const std::optional<DataError>& LastError() const { return lastError_; }
 
-  // From assets/build.json; a missing or broken build list counts as empty (and is logged).
+  // From assets/build.json; a missing build list counts as empty, a refused one too after one
+  // error line naming the file and the JSON pointer.
   const std::filesystem::path* ScenePath(int buildIndex);
   int BuildIndexOf(const std::filesystem::path& assetRelativePath);  // -1 when not listed
   std::filesystem::path BuildListPath() const { return root_ / "build.json"; }
+  // The build list's schema, beside the scene schema.
+  std::filesystem::path BuildSchemaPath() const { return schemaFile_.parent_path() / "build.schema.json"; }
 
  private:
   const Blueprint* LoadLogged(const std::filesystem::path& path, bool wantScene);

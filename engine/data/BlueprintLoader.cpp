@@ -10,6 +10,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/JsonPointerPath.h"
 #include "engine/data/JsonSchema.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
 
@@ -23,9 +24,24 @@ constexpr const char* kUnreadable = "cannot read the file";
 
 using Path = JsonPointerPath;
 
-// The file's bytes, read at once into a buffer of its size; nothing when it cannot be opened.
-// What a failing read delivered is kept, for the parser to refuse.
+constexpr const char* kBeyondFloat = "expected a number within the float range (about ±3.4e38)";
+
+bool IsInt32(const json& integer) {
+  return integer.is_number_unsigned() ? integer.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                                      : integer.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                            integer.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+}
+
+bool IsFloat(const json& number) {
+  return std::abs(number.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+// The file's bytes, read at once into a buffer of its size; nothing when it is no regular file or
+// cannot be opened (a folder opens, and then reports a size no buffer can take). What a failing
+// read delivered is kept, for the parser to refuse.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
   const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
@@ -45,7 +61,7 @@ Vec3 ReadVec3(const json& v, Vec3 fallback) {
 struct PendingRef {
   const json* value;
   std::string pointer;
-  const FieldShape* shape;  // the reference's field shape; null for hook targets
+  const FieldShape* shape;    // the reference's field shape; null for hook targets
   std::string componentName;  // "component" member, if any
 };
 
@@ -61,8 +77,7 @@ class Loader {
       const json& objects = doc.at("objects");
       const Path document;
       const Path objectsPath(document, "objects");
-      for (size_t i = 0; i < objects.size(); ++i)
-        bp_.roots.push_back(ReadObject(objects[i], Path(objectsPath, i), -1));
+      for (size_t i = 0; i < objects.size(); ++i) bp_.roots.push_back(ReadObject(objects[i], Path(objectsPath, i), -1));
     } else {
       const Path document;
       bp_.roots.push_back(ReadObject(doc.at("object"), Path(document, "object"), -1));
@@ -90,7 +105,8 @@ class Loader {
       node.parent = parent;
       if (auto t = object.find("transform"); t != object.end()) {
         node.position = ReadVec3(t->value("position", json()), node.position);
-        if (auto r = t->find("rotation"); r != t->end()) node.rotation = RotationFromEulerDegrees(ReadVec3(*r, Vec3(0.0f)));
+        if (auto r = t->find("rotation"); r != t->end())
+          node.rotation = RotationFromEulerDegrees(ReadVec3(*r, Vec3(0.0f)));
         node.scale = ReadVec3(t->value("scale", json()), node.scale);
       }
     }
@@ -125,13 +141,27 @@ class Loader {
         out.fields.emplace_back(field, &*it);
       }
     }
+    CheckRequiredFields(*type, component, pointer);
     return out;
+  }
+
+  // Absent or null: either way the scene has not supplied what the component uses unchecked.
+  void CheckRequiredFields(const TypeInfo& type, const json& component, const Path& pointer) {
+    const auto fields = component.find("fields");
+    const Path fieldsPath(pointer, "fields");
+    for (const FieldInfo& field : type.fields) {
+      if (!field.required) continue;
+      auto what = [&] { return "required field \"" + field.name + "\" of " + type.name; };
+      if (fields == component.end()) Fail(pointer, "missing " + what());
+      if (!fields->contains(field.name)) Fail(fieldsPath, "missing " + what());
+      if ((*fields)[field.name].is_null()) Fail(Path(fieldsPath, field.name), what() + " cannot be null");
+    }
   }
 
   void CheckValue(const FieldShape& shape, const json& v, const Path& pointer) {
     switch (shape.kind) {
       case FieldKind::Number:
-        if (!v.is_number()) Fail(pointer, "expected a number");
+        CheckFloat(v, pointer);
         return;
       case FieldKind::Integer: {
         const bool whole = v.is_number() && std::floor(v.get<double>()) == v.get<double>();
@@ -178,14 +208,19 @@ class Loader {
 
   void CheckNumbers(const json& v, const Path& pointer, size_t minCount, size_t maxCount, const char* message) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Fail(pointer, message);
-    for (size_t i = 0; i < v.size(); ++i)
-      if (!v[i].is_number()) Fail(Path(pointer, i), "expected a number");
+    for (size_t i = 0; i < v.size(); ++i) CheckFloat(v[i], Path(pointer, i));
+  }
+
+  // Fields hold floats: a larger number would load as infinity and spread through the level.
+  void CheckFloat(const json& v, const Path& pointer) {
+    if (!v.is_number()) Fail(pointer, "expected a number");
+    if (!IsFloat(v)) Fail(pointer, kBeyondFloat);
   }
 
   void CheckEnum(const EnumInfo& info, const json& v, const Path& pointer) {
     std::string names;
     for (const auto& [name, value] : info.values) {
-      if ((v.is_string() && v == name) || (v.is_number_integer() && v.get<int>() == value)) return;
+      if ((v.is_string() && v == name) || (v.is_number_integer() && v == value)) return;
       names += (names.empty() ? "\"" : ", \"") + name + "\"";
     }
     Fail(pointer, "expected one of " + names + " (" + info.name + ")");
@@ -196,7 +231,8 @@ class Loader {
     if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string())
       Fail(pointer, "expected a reference {\"ref\": \"path\"} or null");
     for (auto it = v.begin(); it != v.end(); ++it)
-      if (it.key() != "ref" && it.key() != "component") Fail(Path(pointer, it.key()), "unknown member \"" + it.key() + "\"");
+      if (it.key() != "ref" && it.key() != "component")
+        Fail(Path(pointer, it.key()), "unknown member \"" + it.key() + "\"");
     std::string component;
     if (auto c = v.find("component"); c != v.end()) {
       if (!c->is_string()) Fail(Path(pointer, "component"), "expected a component type name");
@@ -214,14 +250,16 @@ class Loader {
     if (!v.is_object() || v.size() != 1 || !v.contains("template") || !v["template"].is_string())
       Fail(pointer, "expected a template {\"template\": \"file\"} or null");
     const std::string file = v["template"].get<std::string>();
+    if (file.empty()) Fail(Path(pointer, "template"), "expected a template file name");
     try {
       bp_.templates[&v] = loadTemplate_(file);
     } catch (const DataError& inner) {
       if (inner.File() != file) throw;  // an error deeper down names its own file
       if (inner.Pointer().empty() && inner.Message() == kUnreadable)
         Fail(pointer, "cannot read the template file \"" + file + "\"");
-      throw DataError(inner.File(), inner.Pointer(),
-                      inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer.ToString() + ")");
+      throw DataError(
+          inner.File(), inner.Pointer(),
+          inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer.ToString() + ")");
     }
   }
 
@@ -240,8 +278,10 @@ class Loader {
       const json& target = binding["target"];
       if (target.is_null()) Fail(Path(at, "target"), "a binding needs a target");
       const bool byType = target.is_object() && target.contains("first");
-      if (byType) CheckFirstOfType(target, Path(at, "target"));
-      else CheckReference(anyObject, target, Path(at, "target"));
+      if (byType)
+        CheckFirstOfType(target, Path(at, "target"));
+      else
+        CheckReference(anyObject, target, Path(at, "target"));
       const std::string operation = binding["operation"].get<std::string>();
       ArgumentKind expected = ArgumentKind::None;
       if (byType || target.contains("component")) {
@@ -261,22 +301,31 @@ class Loader {
     if (target.size() != 1 || !target["first"].is_string())
       Fail(pointer, "expected {\"first\": \"ComponentType\"} with nothing else");
     const TypeInfo* type = TypeRegistry().Find(target["first"].get<std::string>());
-    if (!type || type->isRecord) Fail(Path(pointer, "first"), "unknown component \"" + target["first"].get<std::string>() + "\"");
+    if (!type || type->isRecord)
+      Fail(Path(pointer, "first"), "unknown component \"" + target["first"].get<std::string>() + "\"");
   }
 
   void CheckArgument(ArgumentKind expected, const json* argument, const Path& pointer, const Path& bindingPointer) {
+    if (expected == ArgumentKind::Float && argument && argument->is_number() && !IsFloat(*argument))
+      Fail(pointer, kBeyondFloat);
     const bool ok = [&] {
       if (!argument) return expected == ArgumentKind::None;
       switch (expected) {
-        case ArgumentKind::None: return false;
-        case ArgumentKind::Bool: return argument->is_boolean();
-        case ArgumentKind::Int: return argument->is_number_integer();
-        case ArgumentKind::Float: return argument->is_number();
-        case ArgumentKind::Text: return argument->is_string();
+        case ArgumentKind::None:
+          return false;
+        case ArgumentKind::Bool:
+          return argument->is_boolean();
+        case ArgumentKind::Int:
+          return argument->is_number_integer() && IsInt32(*argument);
+        case ArgumentKind::Float:
+          return argument->is_number();
+        case ArgumentKind::Text:
+          return argument->is_string();
       }
       return false;
     }();
-    if (!ok) Fail(argument ? pointer : bindingPointer, std::string("the operation takes ") + ArgumentKindName(expected));
+    if (!ok)
+      Fail(argument ? pointer : bindingPointer, std::string("the operation takes ") + ArgumentKindName(expected));
   }
 
   void CheckRecord(const TypeInfo& record, const json& v, const Path& pointer) {
@@ -352,8 +401,8 @@ class Loader {
 
 }  // namespace
 
-std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::filesystem::path& name, const JsonSchema& schema,
-                                                 const TemplateLoader& loadTemplate) {
+std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::filesystem::path& name,
+                                                 const JsonSchema& schema, const TemplateLoader& loadTemplate) {
   auto bp = std::make_unique<Blueprint>();
   bp->file = name;
   bp->document = std::move(document);
@@ -367,13 +416,10 @@ std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot
                                          const JsonSchema& schema, const TemplateLoader& loadTemplate) {
   const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
   if (!text) throw DataError(file.generic_string(), "", kUnreadable);
-  json document;
-  try {
-    document = json::parse(text->data(), text->data() + text->size());
-  } catch (const json::parse_error& e) {
-    throw DataError(file.generic_string(), "", std::string("not valid JSON: ") + e.what());
-  }
-  return LoadBlueprintFromJson(std::move(document), file, schema, loadTemplate);
+  JsonTextFault fault;
+  std::optional<json> document = ParseJsonText(*text, fault);
+  if (!document) throw ToDataError(file.generic_string(), fault);
+  return LoadBlueprintFromJson(std::move(*document), file, schema, loadTemplate);
 }
 
 }  // namespace engine

@@ -7,12 +7,16 @@
 // "#/$defs/NAME"), $defs (root only), allOf, anyOf, oneOf, not, and the annotations title,
 // description, $comment, $id and $schema. Any other keyword refuses the schema, so a schema that
 // grows beyond this validator is noticed instead of silently half-checked.
+//
+// Why not Debian's valijson (1.0, draft 7, nlohmann adapter): on our scene schema it checked the
+// shipped level scene in about 150 µs against 27 µs here and a 500-object scene in 6-9 ms against
+// 1 ms, over the 5 ms budget of a cold scene load; and for one mistake it reports every failed
+// branch of the file-type oneOf (8 to 14 errors), so picking the one to show would still be ours.
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/mesh/BuiltinMesh.h"
 #include "engine/mesh/MeshAssets.h"
 #include "engine/platform/Log.h"
@@ -27,5 +28,7 @@ void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> shared) {
   custom_ = std::move(shared);
   mesh = custom_ ? kCustomMesh : "";
 }
+
+void MeshFilter::Describe(TypeRegistration<MeshFilter> type) { type.Field("mesh", &MeshFilter::mesh); }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/storage/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 namespace engine {
@@ -56,14 +58,30 @@ bool WriteAll(int descriptor, std::string_view content) {
   return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // A name no other writer uses at the same time: the process id tells processes apart,
 // the counter threads and repeated calls. O_EXCL below catches anything left over.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = file;
-  temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   return temporary;
 }
+
+// The writer's process id in a temporary's name "<file>.tmp-PID-N"; 0 for any other name.
+pid_t WriterOf(std::string_view name, std::string_view fileName) {
+  if (!name.starts_with(fileName) || !name.substr(fileName.size()).starts_with(kTemporaryMark)) return 0;
+  const std::string_view rest = name.substr(fileName.size() + kTemporaryMark.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (error != std::errc() || end == rest.data() + rest.size() || *end != '-') return 0;
+  const std::string_view count = rest.substr(static_cast<size_t>(end - rest.data()) + 1);
+  const bool counted = !count.empty() && count.find_first_not_of("0123456789") == std::string_view::npos;
+  return counted && pid > 0 ? pid : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // Makes the rename itself durable.
 void SyncFolder(const std::filesystem::path& file) {
@@ -123,6 +141,17 @@ bool WriteTextFile(const std::filesystem::path& file, std::string_view content, 
   }
   SyncFolder(file);
   return true;
+}
+
+void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::string fileName = file.filename().string();
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const pid_t writer = WriterOf(it->path().filename().string(), fileName);
+    std::error_code ignored;  // a temporary that cannot be removed is tried again at the next start
+    if (writer != 0 && writer != ::getpid() && !ProcessRuns(writer)) std::filesystem::remove(it->path(), ignored);
+  }
 }
 
 }  // namespace engine

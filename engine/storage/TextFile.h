@@ -17,4 +17,9 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
 // old content stays.
 bool WriteTextFile(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
 
+// Removes the temporary files WriteTextFile left beside `file` when a process was killed while
+// writing it: those named after a process that no longer runs. Writes still under way in other
+// processes, and in this one, are left alone.
+void RemoveAbandonedTemporaries(const std::filesystem::path& file);
+
 }  // namespace engine

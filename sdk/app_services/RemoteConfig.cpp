@@ -68,15 +68,15 @@ void RemoteConfig::FetchOverHttp(const TaskCompletion& done) {
   const std::optional<HttpUrl> url = ParseHttpUrl(settings_.url);
   if (!url) {
     posts_.Post(mainThread, [this, done, text = settings_.url] {
-      Settle(SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL"}, done);
+      Settle(SourceText{std::nullopt, "\"" + text + "\" is not an http:// URL", text}, done);
     });
     return;
   }
   calls_.Start<SourceText>(
       mainThread,
-      [url = *url, limits = network_.limits](std::stop_token stop) {
+      [url = *url, limits = network_.limits, source = settings_.url](std::stop_token stop) {
         HttpReply reply = HttpGet(url, limits, std::move(stop));
-        return SourceText{std::move(reply.body), std::move(reply.error)};
+        return SourceText{std::move(reply.body), std::move(reply.error), source};
       },
       [this, done](SourceText read) { Settle(std::move(read), done); });
 }
@@ -86,7 +86,7 @@ void RemoteConfig::Settle(SourceText read, const TaskCompletion& done) {
   RemoteValuesRead values;
   if (read.text) {
     values = ParseRemoteValues(*read.text);
-    error = std::move(values.error);
+    if (!values.error.empty()) error = read.source + ": " + values.error;
   }
   if (!error.empty()) {
     engine::LogWarning("remote configuration: the fetch failed: " + error);

@@ -13,7 +13,8 @@ constexpr const char* kValuesFile = "remote_config.json";
 std::filesystem::path ValuesFile(const RemoteConfigSettings& settings, const std::filesystem::path& dataFolder,
                                  const std::filesystem::path& assetsFolder) {
   if (!settings.file.empty()) return settings.file;
-  if (std::filesystem::path local = dataFolder / kValuesFile; std::filesystem::exists(local)) return local;
+  if (std::filesystem::path local = dataFolder / kValuesFile; !dataFolder.empty() && std::filesystem::exists(local))
+    return local;  // without a data folder, never one of the working folder's files
   return assetsFolder / kValuesFile;
 }
 
@@ -38,7 +39,9 @@ RemoteValuesRead ParseRemoteValues(std::string_view jsonText) {
 SourceText ReadValuesFile(const RemoteConfigSettings& settings, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& assetsFolder) {
   SourceText read;
-  read.text = engine::ReadTextFile(ValuesFile(settings, dataFolder, assetsFolder), &read.error);
+  const std::filesystem::path file = ValuesFile(settings, dataFolder, assetsFolder);
+  read.text = engine::ReadTextFile(file, &read.error);
+  read.source = file.string();
   return read;
 }
 

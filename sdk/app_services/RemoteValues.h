@@ -22,6 +22,7 @@ RemoteValuesRead ParseRemoteValues(std::string_view jsonText);
 struct SourceText {
   std::optional<std::string> text;
   std::string error;
+  std::string source;  // the file or URL read, for messages about the text
 };
 // Reads the values file: the settings' file, else remote_config.json in `dataFolder`, else in
 // `assetsFolder`.

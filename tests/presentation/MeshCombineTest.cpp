@@ -20,7 +20,8 @@ using Zelvorn::DeactivateType;
 
 // A mesh of `vertices` points on a line, with one triangle in sub-mesh 0 and one in sub-mesh 1.
 std::shared_ptr<const engine::Mesh> LineMesh(size_t vertices) {
-  auto mesh = std::make_shared<engine::Mesh>("line", vertices > 0xFFFF ? engine::IndexFormat::UInt32 : engine::IndexFormat::UInt16);
+  auto mesh = std::make_shared<engine::Mesh>(
+      "line", vertices > 0xFFFF ? engine::IndexFormat::UInt32 : engine::IndexFormat::UInt16);
   std::vector<Vec3> points(vertices);
   for (size_t i = 0; i < vertices; ++i) points[i] = Vec3(static_cast<float>(i), 0, 0);
   mesh->SetVertices(std::move(points));

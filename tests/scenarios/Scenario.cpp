@@ -1,6 +1,5 @@
 #include "tests/scenarios/Scenario.h"
 
-
 #include <fstream>
 #include <sstream>
 

@@ -101,8 +101,8 @@ TEST_F(AppServicesStandInTest, ValuesThatAreNotAFlatObjectFailTheFetchAndKeepThe
   ASSERT_EQ(log.Lines().size(), 4u);
   EXPECT_EQ(log.Lines()[1],
             (engine::LogLine{engine::LogLevel::Warning,
-                             "remote configuration: the fetch failed: the remote value \"nested\" is not a "
-                             "string, number or bool"}));
+                             "remote configuration: the fetch failed: " + (data / "values.json").string() +
+                                 ": the remote value \"nested\" is not a string, number or bool"}));
 }
 
 TEST_F(AppServicesStandInTest, InjectedFaultsShapeTheTaskAndTheFetchInformation) {

@@ -114,6 +114,23 @@ TEST(DeploymentSettingsTest, TheApiKeyNeverShowsInMessagesOrPrintedSettings) {
   EXPECT_EQ(streamed.str(), "<redacted>");
 }
 
+TEST(DeploymentSettingsTest, TextNoSettingsCanHoldIsRefusedNamingTheSettingWhereItCan) {
+  using namespace std::string_literals;
+  const std::string sample = Sample().dump();
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"appServices": {"dependencyStatus": 1e400}})",
+       "settings.json: appServices.dependencyStatus: a number too large to hold (at byte 42)"},
+      {R"({"ads": -1e999})", "settings.json: ads: a number too large to hold (at byte 14)"},
+      {sample + "\0\0"s,
+       "settings.json: a NUL byte, which JSON text cannot hold (at byte " + std::to_string(sample.size() + 1) + ")"},
+  };
+  for (const auto& [text, error] : cases) {
+    const sdk::SettingsLoad load = ParseDeploymentSettings(text, "settings.json", "/deploy");
+    EXPECT_FALSE(load.settings) << text;
+    EXPECT_EQ(load.error, error);
+  }
+}
+
 TEST(DeploymentSettingsTest, AMissingFileIsNamed) {
   const sdk::SettingsLoad load = sdk::LoadDeploymentSettings("/no/such/settings.json");
   EXPECT_FALSE(load.settings);

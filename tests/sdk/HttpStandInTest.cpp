@@ -99,6 +99,21 @@ TEST_F(HttpStandInTest, TheUrlSourceFetchesWithARealGet) {
             "remote configuration: the fetch failed: GET " + server.Url("/nothing/here") + ": HTTP status 404");
 }
 
+TEST_F(HttpStandInTest, ARefusedBodyIsReportedWithTheUrl) {
+  sdk_test::LoopbackServer server([](httplib::Server& routes) {
+    routes.Get("/values", [](const httplib::Request&, httplib::Response& reply) {
+      reply.set_content("[1, 2]", "application/json");
+    });
+  });
+  settings.appServices.remoteConfig.source = sdk::RemoteConfigSource::Url;
+  settings.appServices.remoteConfig.url = server.Url("/values");
+  Install();
+  EXPECT_TRUE(Fetch()->IsFaulted());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "remote configuration: the fetch failed: " + server.Url("/values") +
+                                     ": the remote values are not a JSON object");
+}
+
 TEST_F(HttpStandInTest, EventsArePostedToTheCollectorOnFlushAndAtShutDown) {
   std::mutex mutex;
   std::vector<std::string> bodies;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,8 +65,8 @@ TEST_F(AnalyticsReporterTest, EveryLaunchOnTheSameDataFolderCountsOneMore) {
 
 TEST_F(AnalyticsReporterTest, TheSessionFileCountsWhatItsFirstLineHolds) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"41\n", 42}, {"  41 \r\n", 42}, {"+41", 42},  {"7\nextra\n", 8},    {"word\n", 1},
-      {"", 1},      {"\n", 1},         {"1.5\n", 1}, {"99999999999\n", 1}, {"2147483647\n", 1},
+      {"41\n", 42}, {"  41 \r\n", 42},    {"+41", 42},         {"7\nextra\n", 8}, {"word\n", 1}, {"", 1},    {"\n", 1},
+      {"1.5\n", 1}, {"99999999999\n", 1}, {"2147483647\n", 1}, {"-9999999", 1},   {"-1\n", 1},   {"0\n", 1},
   };
   for (const auto& [content, expected] : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");
@@ -100,6 +103,24 @@ TEST_F(AnalyticsReporterTest, ASessionFileThatCannotBeWrittenStillGivesTheCount)
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
   EXPECT_TRUE(log.Lines()[0].text.starts_with("[Statbeam] session counter not updated: ")) << log.Lines()[0].text;
+}
+
+TEST_F(AnalyticsReporterTest, TemporariesOfAKilledWriteAreRemovedAndLiveOnesKept) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = "sessions.txt.tmp-" + std::to_string(gone) + "-3";
+  const std::string live = "sessions.txt.tmp-" + std::to_string(::getppid()) + "-0";
+  const std::string own = "sessions.txt.tmp-" + std::to_string(::getpid()) + "-9";
+  const std::string others[] = {live, own, "sessions.txt.tmp-" + std::to_string(gone), "sessions.txt.tmp-x-1",
+                                "other.txt.tmp-" + std::to_string(gone) + "-0"};
+  for (const std::string& name : others) std::ofstream(data / name) << "7\n";
+  std::ofstream(data / dead) << "7\n";
+
+  EXPECT_EQ(NextSessionNumber(data / "sessions.txt"), 1);
+  EXPECT_FALSE(std::filesystem::exists(data / dead));
+  for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
 }
 
 TEST_F(AnalyticsReporterTest, RevenueNoticesMapTheirFormatCaseSensitively) {

@@ -23,6 +23,7 @@
 #include "presentation/SimpleMeshesCombine.h"
 #include "tests/app/window/GlTestContext.h"
 #include "tests/app/window/ScreenPoint.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
@@ -51,13 +52,7 @@ class FrameRendererTest : public window_test::GlTestContext {
   void SetUp() override {
     GlTestContext::SetUp();
     if (IsSkipped()) return;
-    assets = fs::temp_directory_path() / ("zelvorn-window-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(assets / "sprites");
-  }
-  void TearDown() override {
-    if (!assets.empty()) fs::remove_all(assets);
-    GlTestContext::TearDown();
   }
 
   engine::Camera& AddCamera() {
@@ -105,7 +100,8 @@ class FrameRendererTest : public window_test::GlTestContext {
     return zelvorn_window::BackdropAt(kBackground, centre.x / Size().x, 1.0f - centre.y / Size().y);
   }
 
-  fs::path assets;
+  engine::test::TempFolder temp;
+  const fs::path assets = temp.Path();
   engine::Engine engine;
   engine::SceneObject* canvas = nullptr;
 };
@@ -300,11 +296,10 @@ class LevelFrame : public window_test::GlTestContext {
 };
 
 TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
-  const fs::path data = fs::temp_directory_path() / ("zelvorn-window-level-" + std::to_string(::getpid()));
-  fs::create_directories(data);
-  engine::Preferences::Open(data / "prefs.sqlite3").SetInt("state", 1);
+  const engine::test::TempFolder data;
+  engine::Preferences::Open(data.Path() / "prefs.sqlite3").SetInt("state", 1);
   zelvorn_app::SessionOptions options;
-  options.dataDir = data;
+  options.dataDir = data.Path();
   std::string error;
   auto session = zelvorn_app::GameSession::Start(options, error);
   ASSERT_TRUE(session) << error;
@@ -336,8 +331,6 @@ TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
     }
   }
   session->Finish();
-  session.reset();
-  fs::remove_all(data);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ std::string CauseAfter(scenario::Level level, const std::string& script, double 
   EXPECT_TRUE(session) << error;
   if (!session) return "";
   std::string cause;
-  for (int64_t frame = 0; frame < zelvorn_app::FramesIn(seconds, options.frameTime); ++frame) {
+  for (int64_t frame = 0; frame < zelvorn_app::FramesIn(seconds, session->FrameTime()); ++frame) {
     session->FeedScript();
-    session->Frame(static_cast<float>(options.frameTime));
+    session->Frame(static_cast<float>(session->FrameTime()));
     // As the window does: read on the first frame the loss shows.
     if (cause.empty()) cause = zelvorn_window::LossCause(session->GetEngine());
   }

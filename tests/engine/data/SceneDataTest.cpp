@@ -1,9 +1,9 @@
 // Scene and template files: building, references, hooks, survivors, and refusing bad files.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/BlueprintLoader.h"
 #include "engine/data/JsonSchema.h"
@@ -11,6 +11,7 @@
 #include "engine/data/SceneBuilder.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/engine/platform/TempFolder.h"
 
 using engine::Engine;
 using engine::SceneObject;
@@ -31,13 +32,11 @@ class Inspector : public engine::Component {
 // Keeps the first of its kind alive across scene loads; later copies remove themselves.
 class KeepOne : public engine::Component {
  public:
-  static inline engine::Ref<KeepOne> live;
   void OnCreated() override {
-    if (live) {
+    if (!engine::SharedInstance<KeepOne>::SetIfNone(*this, engine::SharedScope::Launch)) {
       Object().Remove();
       return;
     }
-    live = this;
     Object().SurviveSceneLoads();
   }
 };
@@ -51,6 +50,19 @@ class Clicker : public engine::Component {
  public:
   engine::SceneHook onClick;
   void Click() { onClick.Invoke(); }
+};
+
+// Numeric fields of each form, and operations that take numbers.
+class Tinted : public engine::Component {
+ public:
+  enum class Mode { Off, On };
+  float speed = 0.0f;
+  engine::Vec3 direction{0.0f};
+  engine::Color tint;
+  Mode mode = Mode::Off;
+  int32_t level = 0;
+  void SetSpeed(float value) { speed = value; }
+  void SetLevel(int32_t value) { level = value; }
 };
 
 engine::EngineSettings FixtureAssets() {
@@ -67,8 +79,19 @@ class SceneData : public ::testing::Test {
     engine::TypeRegistry().AddComponent<Inspector>("Inspector").Field("other", &Inspector::other);
     engine::TypeRegistry().AddComponent<KeepOne>("KeepOne");
     engine::TypeRegistry().AddComponent<Spawner>("Spawner").Field("what", &Spawner::what);
-    engine::TypeRegistry().AddComponent<Clicker>("Clicker").Field("onClick", &Clicker::onClick).Operation("Click", &Clicker::Click);
-    KeepOne::live.Reset();
+    engine::TypeRegistry()
+        .AddComponent<Clicker>("Clicker")
+        .Field("onClick", &Clicker::onClick)
+        .Operation("Click", &Clicker::Click);
+    engine::TypeRegistry().AddEnum<Tinted::Mode>("Mode", {{"Off", 0}, {"On", 1}});
+    engine::TypeRegistry()
+        .AddComponent<Tinted>("Tinted")
+        .Field("speed", &Tinted::speed)
+        .Field("direction", &Tinted::direction)
+        .Field("tint", &Tinted::tint)
+        .Field("mode", &Tinted::mode)
+        .Operation("SetSpeed", &Tinted::SetSpeed)
+        .Operation("SetLevel", &Tinted::SetLevel);
     probe::Take();
   }
   Engine engine{FixtureAssets()};
@@ -112,6 +135,23 @@ TEST_F(SceneData, SceneLoadsByBuildIndexNextFrameAndKeepsSurvivors) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "level:destroyed"), 1);
   EXPECT_FALSE(engine.Find("/Level")->GetComponent<Probe>()->buddy.Exists())
       << "the file names its own copy of /Services, and that copy removed itself";
+}
+
+TEST_F(SceneData, SceneInstancesGoWithTheirSceneAndLaunchInstancesStay) {
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  const KeepOne* first = engine::SharedInstance<KeepOne>::Get();
+  ASSERT_NE(first, nullptr);
+  // Set on the surviving object on purpose: the scope decides, not where the component lives.
+  engine::SharedInstance<Probe>::Set(*engine.Find("/Services")->GetComponent<Probe>());
+
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  EXPECT_EQ(engine::SharedInstance<Probe>::Get(), nullptr) << "a scene instance is dropped with its scene";
+  EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), first) << "the reloaded copy removed itself";
+
+  engine.RemoveNow(*engine.Find("/Services"));
+  EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), nullptr) << "a destroyed instance reads as none";
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  EXPECT_NE(engine::SharedInstance<KeepOne>::Get(), nullptr) << "the next copy takes the free place";
 }
 
 TEST_F(SceneData, SceneHooksCallComponentAndObjectOperations) {
@@ -191,26 +231,78 @@ std::string CaseName(const ::testing::TestParamInfo<BadFile>& info) {
 INSTANTIATE_TEST_SUITE_P(
     SceneData, RefusedFiles,
     ::testing::Values(
-        BadFile{"unknown component", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+        BadFile{"unknown component",
+                R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
                 "/objects/0/components/0/type", "unknown component \"Nope\""},
-        BadFile{"unknown field", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"lable":"x"}}]}]})",
-                "/objects/0/components/0/fields/lable", "unknown field \"lable\" of Probe"},
-        BadFile{"wrong type", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"label":3}}]}]})",
-                "/objects/0/components/0/fields/label", "expected a text"},
-        BadFile{"reference to nothing", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"buddy":{"ref":"A/Ghost"}}}]}]})",
-                "/objects/0/components/0/fields/buddy/ref", "reference to nothing: \"A/Ghost\""},
-        BadFile{"component reference to an object without it", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Inspector","fields":{"other":{"ref":"A"}}}]}]})",
-                "/objects/0/components/0/fields/other/ref", "\"A\" has no Probe"},
-        BadFile{"unknown hook operation", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Probe"},"operation":"Pong"}]}}]}]})",
-                "/objects/0/components/0/fields/onClick/0/operation", "unknown operation \"Pong\" of Probe"},
-        BadFile{"hook argument of the wrong kind", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A"},"operation":"SetActive","argument":"yes"}]}}]}]})",
-                "/objects/0/components/0/fields/onClick/0/argument", "takes a bool"},
-        BadFile{"missing template file", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/ghost.json"}}}]}]})",
-                "/objects/0/components/0/fields/what", "cannot read the template file \"templates/ghost.json\""},
-        BadFile{"first of an unknown type", R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"first":"Nope"},"operation":"Ping"}]}}]}]})",
-                "/objects/0/components/0/fields/onClick/0/target/first", "unknown component \"Nope\""},
+        BadFile{
+            "unknown field",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"lable":"x"}}]}]})",
+            "/objects/0/components/0/fields/lable", "unknown field \"lable\" of Probe"},
+        BadFile{
+            "wrong type",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"label":3}}]}]})",
+            "/objects/0/components/0/fields/label", "expected a text"},
+        BadFile{
+            "reference to nothing",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"buddy":{"ref":"A/Ghost"}}}]}]})",
+            "/objects/0/components/0/fields/buddy/ref", "reference to nothing: \"A/Ghost\""},
+        BadFile{
+            "component reference to an object without it",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Inspector","fields":{"other":{"ref":"A"}}}]}]})",
+            "/objects/0/components/0/fields/other/ref", "\"A\" has no Probe"},
+        BadFile{
+            "unknown hook operation",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Probe"},"operation":"Pong"}]}}]}]})",
+            "/objects/0/components/0/fields/onClick/0/operation", "unknown operation \"Pong\" of Probe"},
+        BadFile{
+            "hook argument of the wrong kind",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A"},"operation":"SetActive","argument":"yes"}]}}]}]})",
+            "/objects/0/components/0/fields/onClick/0/argument", "takes a bool"},
+        BadFile{
+            "missing template file",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/ghost.json"}}}]}]})",
+            "/objects/0/components/0/fields/what", "cannot read the template file \"templates/ghost.json\""},
+        BadFile{
+            "first of an unknown type",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"first":"Nope"},"operation":"Ping"}]}}]}]})",
+            "/objects/0/components/0/fields/onClick/0/target/first", "unknown component \"Nope\""},
         BadFile{"misspelt object member", R"({"type":"scene","name":"S","objects":[{"name":"A","actve":false}]})",
-                "/objects/0", "actve"}),
+                "/objects/0", "actve"},
+        BadFile{
+            "float beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":1e300}}]}]})",
+            "/objects/0/components/0/fields/speed", "within the float range"},
+        BadFile{
+            "vector item beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"direction":[0,-3.5e38,0]}}]}]})",
+            "/objects/0/components/0/fields/direction/1", "within the float range"},
+        BadFile{
+            "colour item beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"tint":[1,1,1,3.5e38]}}]}]})",
+            "/objects/0/components/0/fields/tint/3", "within the float range"},
+        BadFile{
+            "hook argument beyond the float range",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetSpeed","argument":1e39}]}}]}]})",
+            "/objects/0/components/1/fields/onClick/0/argument", "within the float range"},
+        BadFile{
+            "hook argument beyond 32 bits",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetLevel","argument":4294967297}]}}]}]})",
+            "/objects/0/components/1/fields/onClick/0/argument", "takes an integer"},
+        BadFile{
+            "enum number that only matches when cut to 32 bits",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"mode":4294967297}}]}]})",
+            "/objects/0/components/0/fields/mode", "expected one of \"Off\", \"On\""},
+        BadFile{"position beyond the float range",
+                R"({"type":"scene","name":"S","objects":[{"name":"A","transform":{"position":[1e300,0,0]}}]})",
+                "/objects/0/transform/position/0", "expected at most"},
+        BadFile{
+            "empty template path",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":""}}}]}]})",
+            "/objects/0/components/0/fields/what/template", "expected a template file name"},
+        BadFile{
+            "template path naming a folder",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates"}}}]}]})",
+            "/objects/0/components/0/fields/what", "cannot read the template file \"templates\""}),
     CaseName);
 
 TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
@@ -224,9 +316,37 @@ TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
             "scenes/broken.json: /objects/0/components/0/type: unknown component \"NoSuchThing\"");
 }
 
+TEST_F(SceneData, FloatsInRangeLoadAsWritten) {
+  const auto document = nlohmann::json::parse(
+      R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":-3.4e38,"direction":[0,1e-50,0]}}]}]})");
+  const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
+  EXPECT_NO_THROW(engine::LoadBlueprintFromJson(
+      document, "scenes/fine.json", schema, [&](const std::filesystem::path& p) { return engine.Assets().Load(p); }));
+}
+
+// A scene naming a template that is refused while its text is read.
+TEST_F(SceneData, ATemplateRefusedAsTextIsNamedWithItsOwnPointer) {
+  const engine::test::TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "scene.json")
+      << R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/t.json"}}}]}]})";
+  std::ofstream(dir / "templates/t.json")
+      << R"({"type":"template","object":{"name":"T","components":[{"type":"Tinted","fields":{"speed":1e400}}]}})";
+  engine::AssetLibrary library(dir, FixtureAssets().schemaFile);
+  engine::LogCapture capture;
+  EXPECT_EQ(library.Scene("scene.json"), nullptr);
+  ASSERT_TRUE(library.LastError().has_value());
+  EXPECT_EQ(library.LastError()->File(), "templates/t.json") << library.LastError()->what();
+  EXPECT_EQ(library.LastError()->Pointer(), "/object/components/0/fields/speed");
+  EXPECT_NE(library.LastError()->Message().find("too large"), std::string::npos) << library.LastError()->what();
+  EXPECT_NE(library.LastError()->Message().find("scene.json: /objects/0/components/0/fields/what"), std::string::npos)
+      << "and says where it was named: " << library.LastError()->what();
+}
+
 TEST_F(SceneData, BadJsonIsRefusedWithTheFileName) {
-  const std::filesystem::path dir = engine.DataFolder() / "assets";
-  std::filesystem::create_directories(dir);
+  const engine::test::TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
   std::ofstream(dir / "bad.json") << "{ \"type\": \"scene\", ";
   engine::AssetLibrary library(dir, FixtureAssets().schemaFile);
   engine::LogCapture capture;
