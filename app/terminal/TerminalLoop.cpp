@@ -1,5 +1,6 @@
 #include "app/terminal/TerminalLoop.h"
 
+#include "app/ArrowKeyRouting.h"
 #include "app/FramePacer.h"
 #include "app/terminal/PlayPlane.h"
 #include "app/terminal/TerminalControls.h"
@@ -18,6 +19,7 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
     const float measuredSeconds = pacer.BeginFrame();
     TerminalInput input = controls.Take(device.ReadKeys(), shown);
     if (input.quitRequested) break;
+    zelvorn_app::RouteArrowKeys(engine, input.game);
     if (!options.script) engine.PendingInput().Append(std::move(input.game));
     if (options.frames && session.FramesRun() >= *options.frames) break;
     if (session.FeedScript()) break;

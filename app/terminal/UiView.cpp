@@ -74,6 +74,12 @@ bool IsTapArea(const SceneObject& control) {
   return size.x * size.y >= kTapAreaShare * screen.x * screen.y;
 }
 
+// The control an element is listed under; none for the tap area, which the space bar reaches.
+const SceneObject* ListedControlOf(const SceneObject& object) {
+  const SceneObject* control = ControlOf(object);
+  return control && !IsTapArea(*control) ? control : nullptr;
+}
+
 // Builds the view from the visible draw items, keeping the order in which things first appear.
 class ViewBuilder {
  public:
@@ -83,15 +89,12 @@ class ViewBuilder {
   }
 
   UiView Build() {
+    for (const engine::UiDrawItem* item : items_)
+      if (const SceneObject* control = ListedControlOf(*item->source.Get())) AddToControl(*control, *item);
+    // Texts on the tap area (a first-run hint that a tap anywhere dismisses) are read as HUD.
     for (const engine::UiDrawItem* item : items_) {
       const SceneObject& object = *item->source.Get();
-      if (const SceneObject* control = ControlOf(object)) {
-        if (!IsTapArea(*control)) AddToControl(*control, *item);
-      }
-    }
-    for (const engine::UiDrawItem* item : items_) {
-      const SceneObject& object = *item->source.Get();
-      if (item->kind != engine::UiDrawKind::Text || item->text.empty() || ControlOf(object)) continue;
+      if (item->kind != engine::UiDrawKind::Text || item->text.empty() || ListedControlOf(object)) continue;
       UiLine line{item->text, NearestTerminalColor(item->color.r, item->color.g, item->color.b)};
       UiPanel* panel = PanelAbove(object);
       if (!panel)
@@ -104,6 +107,11 @@ class ViewBuilder {
     }
     for (size_t i = 0; i < view_.panels.size(); ++i)
       if (view_.panels[i].title.empty() && panelBackdrops_[i]) view_.panels[i].title = panelBackdrops_[i]->Name();
+    // Loose controls sit on the HUD, under every panel: an open panel's buttons are pressed first.
+    if (const auto loose = panelIndex_.find(nullptr); loose != panelIndex_.end()) {
+      const auto at = view_.panels.begin() + static_cast<std::ptrdiff_t>(loose->second);
+      std::rotate(view_.panels.begin(), at, at + 1);
+    }
     return std::move(view_);
   }
 

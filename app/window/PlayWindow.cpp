@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ArrowKeyRouting.h"
 #include "app/FramePacer.h"
 #include "app/window/AudioDevice.h"
 #include "app/window/FrameRenderer.h"
@@ -46,6 +47,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
+    zelvorn_app::RouteArrowKeys(engine, input.game);
     if (!options.script) engine.PendingInput().Append(std::move(input.game));
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;

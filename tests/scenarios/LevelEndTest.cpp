@@ -98,8 +98,9 @@ TEST(LevelEnd, LastBlockOfTheBudgetLosesAndStillPlacesItsCube) {
   EXPECT_EQ(over[0]["cause"], "out_of_blocks");
   const auto mainCube = run.Object(Root("block-budget") + "/Main Cube");
   const auto& cell = pastes[2]["cell"];
-  EXPECT_EQ(mainCube["position"], nlohmann::json::array({std::to_string(cell[0].get<int>()), std::to_string(cell[1].get<int>()),
-                                                         std::to_string(cell[2].get<int>())}))
+  EXPECT_EQ(mainCube["position"],
+            nlohmann::json::array({std::to_string(cell[0].get<int>()), std::to_string(cell[1].get<int>()),
+                                   std::to_string(cell[2].get<int>())}))
       << "the main cube moved onto the last cube";
 }
 
@@ -129,7 +130,7 @@ TEST(LevelEnd, RestartBuildsAFreshLevel) {
   EXPECT_EQ(run.Events("scene_load").size(), 2u);
   const int reload = static_cast<int>(run.Events("scene_load").back()["frame"]);
   EXPECT_EQ(run.Object("/Canvas/Level Over Panel")["active"], false);
-  EXPECT_EQ(run.Object("/Canvas/Broken Screen") .is_object(), true);
+  EXPECT_EQ(run.Object("/Canvas/Broken Screen").is_object(), true);
   // The new controller recorded only the initial cubes again: both are back under the spawner.
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 0").is_object());
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 1").is_object());

@@ -32,7 +32,7 @@ TEST(Relaunch, SoundSwitchedOffAndAFinishedTutorialStaySoInTheNextRun) {
       std::string(kSoundToggle) +
       "\n"
       "2.7 click /Canvas/Settings Panel/Card/Close Button\n";
-  const auto first = scenario::PlayScene("0", data.Path(), firstScript, 3.0);
+  const auto first = scenario::PlayIn(data.Path(), firstScript, 3.0, 1, "0");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const int click = first.First("ui_click", kSoundToggle);
   ASSERT_GE(click, 0);
@@ -45,7 +45,7 @@ TEST(Relaunch, SoundSwitchedOffAndAFinishedTutorialStaySoInTheNextRun) {
   EXPECT_TRUE(Prefs(first, "MusicToggle").empty());
   EXPECT_EQ(Prefs(first, "state").at(0)["value"], "1");
 
-  const auto next = scenario::PlayScene("0", data.Path(), "", 3.0);
+  const auto next = scenario::PlayIn(data.Path(), "", 3.0, 1, "0");
   ASSERT_EQ(next.exitCode, 0) << next.output;
   const auto restored = Mixer(next, "sfx_volume");
   ASSERT_FALSE(restored.empty());

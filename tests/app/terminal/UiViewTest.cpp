@@ -42,7 +42,9 @@ std::vector<std::string> Texts(const std::vector<zelvorn_terminal::UiLine>& line
 }
 
 TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) {
-  CountingButton("Tap Area", FullScreen()).Object().AddComponent<engine::Image>();
+  SceneObject& tapArea = CountingButton("Tap Area", FullScreen()).Object();
+  tapArea.AddComponent<engine::Image>();
+  Text("Hint", "Tap anywhere to start", &tapArea);  // a hint on the tap area is HUD, not a button label
   Text("Level Label", "Level 2").color = {1, 0.9f, 0.1f, 1};
   SceneObject& timer = Backdrop("Timer Panel");  // a backdrop without controls stays HUD
   Text("Timer Text", "00:42", &timer);
@@ -59,8 +61,8 @@ TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) 
   Text("Empty", "");
 
   const UiView view = ReadUiView(engine);
-  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Level 2", "00:42"}));
-  EXPECT_EQ(view.hud[0].color, zelvorn_terminal::TerminalColor::Yellow);
+  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Tap anywhere to start", "Level 2", "00:42"}));
+  EXPECT_EQ(view.hud[1].color, zelvorn_terminal::TerminalColor::Yellow);
   ASSERT_EQ(view.panels.size(), 1u) << "the full-screen tap area is no panel's button";
   const zelvorn_terminal::UiPanel& panel = view.panels[0];
   EXPECT_EQ(panel.title, "Level Complete!");
