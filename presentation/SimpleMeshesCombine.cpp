@@ -73,10 +73,12 @@ void SimpleMeshesCombine::MergeChildMeshes() {
   for (const auto& child : Object().Children())
     if (combineMeshType == CombineType::CombineAll || !HasBoxCollider(*child)) treated.push_back(child.get());
   for (engine::SceneObject* child : treated) {
-    if (deactivateMeshType == DeactivateType::DestroyInactiveObjects)
-      GetEngine().RemoveNow(*child);
-    else
+    if (deactivateMeshType != DeactivateType::DestroyInactiveObjects)
       child->SetActive(false);
+    else if (GetEngine().HooksRunning())  // bound to a button or a hook: the locked scene removes at the frame's end
+      child->Remove();
+    else
+      GetEngine().RemoveNow(*child);
   }
 }
 

@@ -84,6 +84,20 @@ TEST_F(MeshCombine, IgnoreBoxCollidersDestroysThePlainChildrenAndKeepsTheCollide
   EXPECT_EQ(root.Children().size(), 1u);
 }
 
+// A merge bound to a button runs inside the frame's hooks, where the scene is locked: the
+// children it destroys go at the frame's end instead of aborting the game.
+TEST_F(MeshCombine, DestroyingFromAHookRemovesTheChildrenAtTheFramesEnd) {
+  struct MergeOnFirstFrame : engine::Component {
+    void OnFirstFrame() override { Object().GetComponent<Zelvorn::SimpleMeshesCombine>()->MergeChildMeshes(); }
+  };
+  engine::Ref<SceneObject> wall = &Piece("Wall", root, {1, 0, 0});
+  combine->deactivateMeshType = DeactivateType::DestroyInactiveObjects;
+  root.AddComponent<MergeOnFirstFrame>();
+  engine.Frame(0.1f);
+  EXPECT_EQ(MergedCubes(), 1u);
+  EXPECT_FALSE(Alive(wall));
+}
+
 TEST_F(MeshCombine, CombineAllTreatsTheColliderChildTooButNeverMergesIt) {
   for (DeactivateType mode : {DeactivateType::DeactivateInactiveObjects, DeactivateType::DestroyInactiveObjects}) {
     SceneObject& group = engine.CreateObject("Group");
