@@ -103,6 +103,45 @@ TEST_F(CombineMeshesCommand, AMergePast16BitIndicesIsWrittenWith32BitOnesAndSays
   EXPECT_EQ(largest, 67999u);
 }
 
+// The first level with a decoration of three cubes, played to its win before and after the
+// decoration is merged: the game writes the same trace byte for byte.
+TEST_F(CombineMeshesCommand, ALevelWithItsDecorationMergedPlaysAsBefore) {
+  std::filesystem::copy(std::string(ZELVORN_SOURCE_DIR) + "/assets", assets.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path level = assets / "templates/levels/level-1.json";
+  nlohmann::json levelJson = nlohmann::json::parse(app_test::ReadFile(level));
+  nlohmann::json cubes = nlohmann::json::array();
+  for (int i = 0; i < 3; ++i)
+    cubes.push_back({{"name", "Block " + std::to_string(i)},
+                     {"transform", {{"position", {i, 5, 1}}}},
+                     {"components", {{{"type", "MeshFilter"}}, {{"type", "MeshRenderer"}}}}});
+  levelJson["object"]["children"].push_back(
+      {{"name", "Decoration"},
+       {"components", {{{"type", "MeshFilter"}, {"fields", {{"mesh", ""}}}}, {{"type", "MeshRenderer"}}}},
+       {"children", cubes}});
+  std::ofstream(level) << levelJson.dump(2);
+  std::ofstream(assets / "win.txt")
+      << "2.05 click /Canvas/Tutorial/Tutorial Panel\n3.6 tap\n3.8 tap\n4.3 tap\n4.5 tap\n";
+  const auto play = [&](const std::string& name) {
+    const int code =
+        app_test::RunZelvorn("run --assets " + assets.Path().string() + " --script " + (assets / "win.txt").string() +
+                                 " --seconds 6 --data-dir " + (assets / ("data-" + name)).string() + " --trace " +
+                                 (assets / (name + ".jsonl")).string(),
+                             assets / "output.txt");
+    EXPECT_EQ(code, 0) << Output();
+    EXPECT_NE(Output().find("won (reached the win zone)"), std::string::npos) << name << ": " << Output();
+    return app_test::ReadFile(assets / (name + ".jsonl"));
+  };
+  const std::string before = play("before");
+  ASSERT_EQ(app_test::RunZelvorn("combine-meshes " + level.string() + " \"Level 1/Decoration\" -o " + level.string() +
+                                     " --assets " + assets.Path().string(),
+                                 assets / "output.txt"),
+            0)
+      << Output();
+  EXPECT_NE(Output().find("merged 72 vertices"), std::string::npos) << Output();
+  EXPECT_EQ(play("after"), before);
+}
+
 TEST_F(CombineMeshesCommand, RefusalsNameTheFileAndWriteNothing) {
   std::ofstream(assets / "broken.json") << R"({"type": "template", "object": {"name": "Level", "layer": 99}})";
   struct Case {
