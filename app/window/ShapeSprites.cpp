@@ -104,15 +104,6 @@ void Note(const Frame& f) {
   f.list.AddQuadFilled(f.At(0.34f, 0.2f), f.At(0.82f, 0.12f), f.At(0.82f, 0.24f), f.At(0.34f, 0.32f), f.Color());
 }
 
-void Coin(const Frame& f) {
-  const float s = f.Side();
-  f.list.AddCircleFilled(f.At(0.5f, 0.53f), 0.46f * s, f.Color(0.65f), 40);
-  f.list.AddCircleFilled(f.At(0.5f, 0.5f), 0.46f * s, f.Color(), 40);
-  f.list.AddCircle(f.At(0.5f, 0.5f), 0.34f * s, f.Color(0.7f), 40, 0.05f * s);
-  f.list.AddRectFilled(f.At(0.45f, 0.3f), f.At(0.55f, 0.7f), f.Color(0.7f), 0.03f * s);
-  f.list.AddCircleFilled(f.At(0.34f, 0.3f), 0.07f * s, f.White(0.6f), 16);
-}
-
 void Star(const Frame& f) {
   ImVec2 outer[5], inner[5];
   for (int i = 0; i < 5; ++i) {
@@ -161,9 +152,9 @@ std::unique_ptr<Sprite> ShapeSprite(std::string_view name) {
     std::string_view name;
     void (*draw)(const Frame&);
   };
-  static constexpr Entry kShapes[] = {
-      {"round", Round},        {"card", Card},       {"backdrop", Backdrop}, {"spinner", Spinner}, {"icon-gear", Gear},
-      {"icon-sound", Speaker}, {"icon-music", Note}, {"icon-coin", Coin},    {"icon-star", Star},  {"icon-tap", Tap}};
+  static constexpr Entry kShapes[] = {{"round", Round},     {"card", Card},      {"backdrop", Backdrop},
+                                      {"spinner", Spinner}, {"icon-gear", Gear}, {"icon-sound", Speaker},
+                                      {"icon-music", Note}, {"icon-star", Star}, {"icon-tap", Tap}};
   for (const Entry& entry : kShapes)
     if (entry.name == name) return std::make_unique<Shape>(entry.draw);
   return nullptr;
