@@ -127,6 +127,16 @@ void Star(const Frame& f) {
   f.list.AddPolyline(outline, 10, f.Color(), ImDrawFlags_Closed, 1.0f);
 }
 
+// A cube seen from above at three quarters, as the blocks counter's icon: lit top, shaded sides.
+void Cube(const Frame& f) {
+  const ImVec2 top(f.At(0.5f, 0.08f)), left(f.At(0.12f, 0.29f)), right(f.At(0.88f, 0.29f));
+  const ImVec2 centre(f.At(0.5f, 0.5f)), lowLeft(f.At(0.12f, 0.71f)), lowRight(f.At(0.88f, 0.71f));
+  const ImVec2 bottom(f.At(0.5f, 0.92f));
+  f.list.AddQuadFilled(top, right, centre, left, f.Color(1.25f));
+  f.list.AddQuadFilled(left, centre, bottom, lowLeft, f.Color(0.9f));
+  f.list.AddQuadFilled(centre, right, lowRight, bottom, f.Color(0.65f));
+}
+
 void Tap(const Frame& f) {
   const float s = f.Side();
   f.list.AddCircle(f.At(0.5f, 0.5f), 0.44f * s, f.Color(1.0f, 0.35f), 40, 0.05f * s);
@@ -152,9 +162,9 @@ std::unique_ptr<Sprite> ShapeSprite(std::string_view name) {
     std::string_view name;
     void (*draw)(const Frame&);
   };
-  static constexpr Entry kShapes[] = {{"round", Round},     {"card", Card},      {"backdrop", Backdrop},
-                                      {"spinner", Spinner}, {"icon-gear", Gear}, {"icon-sound", Speaker},
-                                      {"icon-music", Note}, {"icon-star", Star}, {"icon-tap", Tap}};
+  static constexpr Entry kShapes[] = {
+      {"round", Round},        {"card", Card},       {"backdrop", Backdrop}, {"spinner", Spinner}, {"icon-gear", Gear},
+      {"icon-sound", Speaker}, {"icon-music", Note}, {"icon-star", Star},    {"icon-tap", Tap},    {"icon-cube", Cube}};
   for (const Entry& entry : kShapes)
     if (entry.name == name) return std::make_unique<Shape>(entry.draw);
   return nullptr;

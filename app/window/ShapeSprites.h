@@ -5,7 +5,7 @@
 //  "card"       a panel with rounded corners and a soft shadow
 //  "backdrop"   a vertical gradient from the tint at the top to a deeper shade at the bottom
 //  "spinner"    a ring of dots fading round the circle
-//  "icon-gear", "icon-sound", "icon-music", "icon-star", "icon-tap"
+//  "icon-gear", "icon-sound", "icon-music", "icon-star", "icon-tap", "icon-cube"
 #include <memory>
 #include <string_view>
 
