@@ -105,6 +105,9 @@ void main() {
     vec2 cells = floor((uv + 1.0) * 2.0);
     float check = mod(cells.x + cells.y, 2.0);
     color = mix(color, vec3(1.0), check * 0.75);
+    // The white squares stay white over any backdrop and in the shade: a finish line reads at once.
+    alpha = mix(alpha, 0.95, check);
+    light = mix(light, max(light, 0.95), check);
     float glow = smoothstep(0.55, 1.0, max(abs(uv.x), abs(uv.y)));
     color = mix(color, vec3(1.0, 1.0, 0.8), glow * (0.4 + 0.4 * uPulse));
   } else if (uSurface == 1) {
