@@ -9,6 +9,7 @@
 #include "app/window/FlagEffects.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/StackedTexts.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiDrawItem.h"
@@ -207,10 +208,14 @@ std::optional<char> HotkeyOf(const UiButton& button) {
 }
 
 UiView ReadUiView(engine::Engine& engine) {
-  const std::vector<engine::UiDrawItem> items = engine.System<engine::UiSystem>().DrawList();
+  std::vector<engine::UiDrawItem> shown;
+  for (const engine::UiDrawItem& item : engine.System<engine::UiSystem>().DrawList())
+    if (item.source.Get() && Visible(item)) shown.push_back(item);
+  // Of praise texts that fast taps stacked in one place, the newest, as the window draws them.
+  const std::vector<bool> newest = engine::NewestTextsOnly(shown);
   std::vector<const engine::UiDrawItem*> visible;
-  for (const engine::UiDrawItem& item : items)
-    if (item.source.Get() && Visible(item)) visible.push_back(&item);
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (newest[i]) visible.push_back(&shown[i]);
   return ViewBuilder(visible).Build();
 }
 

@@ -6,8 +6,8 @@
 #include <cfloat>
 #include <vector>
 
-#include "app/window/StackedTexts.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/StackedTexts.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -62,7 +62,7 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   // one keeps rotated and sliding text whole (the screen's own edges still clip the pixels).
   drawList.PushClipRect(ImVec2(-screenSize.x, -screenSize.y), ImVec2(2.0f * screenSize.x, 2.0f * screenSize.y));
   const auto& items = ui.DrawList();
-  const std::vector<bool> drawn = NewestTextsOnly(items);
+  const std::vector<bool> drawn = engine::NewestTextsOnly(items);
   for (size_t i = 0; i < items.size(); ++i)
     if (drawn[i]) DrawItem(drawList, items[i]);
   lossReason_.Draw(drawList, engine, items, fonts_);

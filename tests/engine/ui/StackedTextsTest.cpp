@@ -1,8 +1,8 @@
 // Of praise texts stacked in one place by fast taps, only the newest is drawn.
 #include <gtest/gtest.h>
 
-#include "app/window/StackedTexts.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/StackedTexts.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(StackedTexts, OnlyTheNewestOfTextsInOnePlaceIsDrawn) {
       Text(other, "Level 1"),                                           // same place, another parent
       Text(anchor, "Perfect!"), Text(anchor, ""),                       // a text not set yet covers nothing
   };
-  EXPECT_EQ(zelvorn_window::NewestTextsOnly(items), (std::vector<bool>{false, true, false, true, true, true, true}));
+  EXPECT_EQ(engine::NewestTextsOnly(items), (std::vector<bool>{false, true, false, true, true, true, true}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "app/window/StackedTexts.h"
+#include "engine/ui/StackedTexts.h"
 
 #include "engine/core/SceneObject.h"
 
-namespace zelvorn_window {
+namespace engine {
 
 namespace {
 
@@ -27,4 +27,4 @@ std::vector<bool> NewestTextsOnly(const std::vector<engine::UiDrawItem>& items) 
   return drawn;
 }
 
-}  // namespace zelvorn_window
+}  // namespace engine

@@ -6,9 +6,9 @@
 
 #include "engine/ui/UiDrawItem.h"
 
-namespace zelvorn_window {
+namespace engine {
 
 // One flag per item of `items` (a draw list, back to front): false for a text a newer one covers.
 std::vector<bool> NewestTextsOnly(const std::vector<engine::UiDrawItem>& items);
 
-}  // namespace zelvorn_window
+}  // namespace engine
