@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <iostream>
-#include <map>
 #include <string>
 
 namespace zelvorn_app {
@@ -34,12 +33,16 @@ CLI::App* AddCombineMeshesCommand(CLI::App& app, CombineMeshesOptions& options) 
       ->required();
   command->add_option("-o,--output", options.output, "Template file to write (may be TEMPLATE itself)")->required();
   command->add_option("--mesh", options.meshFile, "Mesh asset to write (default: OUT with .mesh.json)");
-  const std::map<std::string, Zelvorn::CombineType> types{
-      {"ignore-box-colliders", Zelvorn::CombineType::IgnoreBoxColliders},
-      {"combine-all", Zelvorn::CombineType::CombineAll}};
-  command->add_option("--type", options.combineType, "Which direct children are treated after the merge")
-      ->transform(CLI::CheckedTransformer(types, CLI::ignore_case))
-      ->default_str("ignore-box-colliders");
+  command
+      ->add_option_function<std::string>(
+          "--type",
+          [&options](const std::string& name) {
+            options.combineType =
+                name == "combine-all" ? Zelvorn::CombineType::CombineAll : Zelvorn::CombineType::IgnoreBoxColliders;
+          },
+          "Which direct children are treated after the merge")
+      ->check(CLI::IsMember({"ignore-box-colliders", "combine-all"}))
+      ->option_text("ignore-box-colliders|combine-all (default ignore-box-colliders)");
   command->add_flag_function(
       "--destroy",
       [&options](std::int64_t) { options.deactivateType = Zelvorn::DeactivateType::DestroyInactiveObjects; },

@@ -71,6 +71,8 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       {"run --trace @/no/trace.jsonl --data-dir @/data", 2, "error: cannot write the trace file @/no/trace.jsonl"},
       {"run --dump @/no/dump.json --data-dir @/data", 2, "error: cannot write the dump file @/no/dump.json"},
       {"run --assets @/no-assets --data-dir @/data", 2, "error: the assets folder @/no-assets is not a folder"},
+      {"combine-meshes @/file Level -o @/out.json --type bogus", 2,
+       "error: --type: bogus not in {ignore-box-colliders,combine-all}", false},
       // The summary line; "key space" taps as the space bar does.
       {"run --script @/win.txt --data-dir @/win", 0,
        "scene 0 (scenes/level.json), level 1, 480 frames, 4 pastes: won (reached the win zone)", false},
