@@ -47,11 +47,12 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
   const std::string tutorialDone = "2.05 click /Canvas/Tutorial/Tutorial Panel\n";
   std::ofstream(dir / "win.txt") << tutorialDone << "3.6 tap\n3.8 key space\n4.3 tap\n4.5 tap\n8.0 quit\n";
   std::ofstream(dir / "lose.txt") << tutorialDone << "2.9 tap\n";
+  std::ofstream(dir / "space.txt") << tutorialDone << "2.9 key space\n";
   std::ofstream(dir / "half.txt") << "0.5 quit\n";
   std::ofstream(dir / "far.txt") << "1e20 quit\n";
   const Case cases[] = {
       {"", 2, "Usage: zelvorn SUBCOMMAND [OPTIONS]", false},
-      {"--bogus", 2, "  play            Play in a window", false},
+      {"--bogus", 2, "  play            Play in a window, or in this terminal where there is no display", false},
       {"--bogus", 2, "  run             Play a scene headless", false},
       {"--bogus", 2, "  combine-meshes  Merge the meshes", false},
       {"run --bogus", 2, "error: The following argument was not expected: --bogus", false},
@@ -59,6 +60,7 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       {"run --seconds -1", 2, "error: --seconds: -1 must be 0 or more", false},
       {"play --width 0", 2, "error: --width: 0 must be positive", false},
       {"run --dt 0", 2, "error: --dt: 0 must be positive", false},
+      {"run --seconds 1 --frames 3", 2, "error: --seconds excludes --frames", false},
       {"run --data-dir @/file", 2, "error: cannot use the data folder @/file: Not a directory"},
       {"run --data-dir @/file/below", 2, "error: cannot use the data folder @/file/below: Not a directory"},
       {"run --scene scenes/missing.json --data-dir @/data", 2, "error: scenes/missing.json: /: cannot read the file"},
@@ -77,6 +79,8 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       {"run --script @/win.txt --data-dir @/win", 0,
        "scene 0 (scenes/level.json), level 1, 480 frames, 4 pastes: won (reached the win zone)", false},
       {"run --script @/lose.txt --seconds 3 --data-dir @/lose", 0,
+       "scene 0 (scenes/level.json), level 1, 180 frames, 1 paste: lost (touched a kill zone)", false},
+      {"run --script @/space.txt --seconds 3 --data-dir @/space", 0,
        "scene 0 (scenes/level.json), level 1, 180 frames, 1 paste: lost (touched a kill zone)", false},
       {"run --frames 3 --data-dir @/short", 0,
        "scene 0 (scenes/level.json), level 1, 3 frames, 0 pastes: still in play (the run's time was up)", false},
