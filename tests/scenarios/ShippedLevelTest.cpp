@@ -8,12 +8,12 @@
 
 namespace {
 
-// Level 1 (four pastes to the right), its Next button, then the six pastes up level 2's column
-// under its 30 s countdown.
+// The tutorial's card (shown behind the loading screen), level 1 (four pastes to the right), its
+// Next button, then the six pastes up level 2's column under its 30 s countdown.
 constexpr const char* kWinLevelsOneAndTwo =
-    "@43 tap\n@85 tap\n@86 tap\n@157 tap\n"
-    "@159 click /Canvas/Level Win Panel/Next Button\n"
-    "@202 tap\n@203 tap\n@244 tap\n@286 tap\n@287 tap\n@370 tap\n";
+    "@127 tap\n@128 tap\n@129 tap\n@130 tap\n@131 tap\n"
+    "@132 click /Canvas/Level Win Panel/Next Button\n"
+    "@224 tap\n@301 tap\n@343 tap\n@385 tap\n@386 tap\n@387 tap\n";
 
 TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
   const engine::test::TempFolder data;
@@ -37,8 +37,10 @@ TEST(ShippedLevel, AfterTheLastLevelTheGameSaysItStartsAgainUntilTheFirstPaste) 
   EXPECT_TRUE(messages(first).empty()) << "a first launch starts at level 1 without it";
 
   const engine::test::TempFolder done;
-  engine::Preferences::Open(done / "prefs.sqlite3").SetInt("Levels_Levels_System", 24);  // past level 24
-  const auto run = scenario::PlayIn(done.Path(), "1.0 tap\n", 1.5, 1, "0");
+  engine::Preferences stored = engine::Preferences::Open(done / "prefs.sqlite3");
+  stored.SetInt("Levels_Levels_System", 24);                                 // past level 24
+  stored.SetInt("state", 1);                                                 // the tutorial is behind the player
+  const auto run = scenario::PlayIn(done.Path(), "2.5 tap\n", 3.0, 1, "0");  // after the loading screen
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.Object("/Canvas/Level Label")["label"], "Level 1");
   const auto shown = messages(run);
@@ -57,6 +59,15 @@ TEST(ShippedLevel, ReducedMotionLeavesTheCameraStill) {
   EXPECT_FALSE(shaken.Events("camera_shake").empty());
   EXPECT_FALSE(calm.Events("paste").empty());
   EXPECT_TRUE(calm.Events("camera_shake").empty()) << "no shake at any paste";
+}
+
+TEST(ShippedLevel, TheSettingsSwitchStoresReducedMotion) {
+  const engine::test::TempFolder data;
+  const auto run = scenario::PlayIn(
+      data.Path(), "@140 click /Canvas/Gear Button\n@150 click /Canvas/Settings Panel/Card/Motion Toggle\n", 3.0, 1,
+      "0");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.dump["preferences"]["ReducedMotion"], nlohmann::json({{"int", 1}}));
 }
 
 }  // namespace
