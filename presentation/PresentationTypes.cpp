@@ -11,12 +11,12 @@
 #include "presentation/EncouragingText.h"
 #include "presentation/LoadingScreen.h"
 #include "presentation/OpenClosePanel.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/RotateObject.h"
 #include "presentation/SettingsManager.h"
 #include "presentation/ShakeTwen.h"
 #include "presentation/SimpleMeshesCombine.h"
 #include "presentation/TutorialManager.h"
-#include "presentation/ReducedMotion.h"
 
 namespace Zelvorn {
 
