@@ -20,7 +20,8 @@ count=$(ls assets/templates/levels/level-*.json | wc -l)
 pictures=""
 n=1
 while [ "$n" -le "$count" ]; do
-  # The level scene as it stands, starting at level n as a stored level index would.
+  # The level scene as it stands, starting at level n as a stored level index would, and shown
+  # past the loading screen.
   python3 - "$work/assets/scenes" "$n" <<'PY'
 import json, sys
 folder, level = sys.argv[1], int(sys.argv[2])
@@ -29,6 +30,8 @@ def visit(node):
     if isinstance(node, dict):
         if node.get("type") == "LevelSystem":
             node["fields"]["currentLevelIndex"] = level - 1
+        if node.get("type") == "TutorialManager":  # a returning player's start
+            node.setdefault("fields", {})["state"] = 1
         for value in node.values():
             visit(value)
     elif isinstance(node, list):
@@ -37,7 +40,7 @@ def visit(node):
 visit(scene)
 json.dump(scene, open(f"{folder}/level-{level}.json", "w"))
 PY
-  SDL_AUDIODRIVER=dummy "$zelvorn" play --width 270 --height 480 --frames 5 --assets "$work/assets" \
+  SDL_AUDIODRIVER=dummy "$zelvorn" play --width 270 --height 480 --frames 150 --assets "$work/assets" \
     --scene "scenes/level-$n.json" --data-dir "$work/data-$n" --screenshot "$out/level-$n.png" >/dev/null 2>&1
   pictures="$pictures $out/level-$n.png"
   n=$((n + 1))
