@@ -76,6 +76,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   session->logToTrace_ = &engine.System<LogToTrace>();
   session->standIns_ = std::make_unique<sdk::StandIns>(
       *deployment.settings, sdk::NetworkOptions{options.networkDelivery, sdk::NetworkLimits{}});
+  session->standIns_->GetAdMediation().Seed(options.seed);
 
   if (options.prepareEngine) options.prepareEngine(engine);
   const std::string sceneFile = SceneFile(engine, options.scene);
@@ -108,6 +109,10 @@ bool GameSession::FeedScript() {
         break;
       case ScriptEvent::Kind::Focus:
         input.focus = e.focused;
+        break;
+      case ScriptEvent::Kind::Ad:
+        standIns_->GetAdMediation().SetViewerChoice(e.text == "close" ? sdk::ViewerChoice::CloseEarly
+                                                                      : sdk::ViewerChoice::WatchToEnd);
         break;
       case ScriptEvent::Kind::Quit:
         return true;

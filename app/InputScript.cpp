@@ -69,11 +69,15 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
       if (rest != "lost" && rest != "gained") throw fail("focus takes lost or gained");
       event.kind = ScriptEvent::Kind::Focus;
       event.focused = rest == "gained";
+    } else if (verb == "ad") {
+      if (rest != "close" && rest != "watch") throw fail("ad takes close or watch");
+      event.kind = ScriptEvent::Kind::Ad;
+      event.text = rest;
     } else if (verb == "quit") {
       if (!rest.empty()) throw fail("quit takes nothing");
       event.kind = ScriptEvent::Kind::Quit;
     } else {
-      throw fail("unknown input \"" + verb + "\" (tap, key, click, focus, quit)");
+      throw fail("unknown input \"" + verb + "\" (tap, key, click, focus, ad, quit)");
     }
     events.push_back(event);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Timed inputs for a run, one a line: "<seconds> tap [x y]", "<seconds> key <name>",
-// "<seconds> click <object path>", "<seconds> focus lost|gained", "<seconds> quit".
+// "<seconds> click <object path>", "<seconds> focus lost|gained", "<seconds> quit",
+// "<seconds> ad close|watch" (the viewer closes every ad at once from then on, or watches it to its end).
 // "#" starts a comment. Times are seconds of run time (unscaled), in order.
 #include <filesystem>
 #include <stdexcept>
@@ -12,12 +13,12 @@
 namespace zelvorn_app {
 
 struct ScriptEvent {
-  enum class Kind { Tap, Key, Click, Focus, Quit };
+  enum class Kind { Tap, Key, Click, Focus, Quit, Ad };
   double time = 0.0;
   Kind kind = Kind::Tap;
-  std::string text;                     // key name or object path
-  engine::Vec2 point{0.5f, 0.5f};       // tap: normalised screen point, default the centre
-  bool focused = true;                  // focus: gained (true) or lost (false)
+  std::string text;                // key name, object path, or the viewer's "close" or "watch"
+  engine::Vec2 point{0.5f, 0.5f};  // tap: normalised screen point, default the centre
+  bool focused = true;             // focus: gained (true) or lost (false)
 };
 
 // A malformed line: the message names the file and the line number.

@@ -17,20 +17,23 @@ void AddSessionOptions(CLI::App& run, zelvorn_app::SessionOptions& o) {
   run.add_option("--dt", o.frameTime, "Fixed frame time in seconds")->capture_default_str()->check(CLI::PositiveNumber);
   run.add_option("--script", o.script,
                  "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key <name>', "
-                 "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> quit'; '#' comments")
+                 "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> ad close|watch', "
+                 "'<seconds> quit'; '#' comments")
       ->check(CLI::ExistingFile);
   run.add_option("--data-dir", o.dataDir,
                  "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
   run.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
   run.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
-  run.add_option("--assets", o.assets, "Assets folder (default: the one the game was built with)")->check(CLI::ExistingDirectory);
+  run.add_option("--assets", o.assets, "Assets folder (default: the one the game was built with)")
+      ->check(CLI::ExistingDirectory);
   run.add_option("--settings", o.settings,
                  "Deployment settings: analytics key, ad unit identifiers, service backends and faults "
                  "(default: the sample config/settings.json)");
 }
 
 void AddRunLength(CLI::App& run, zelvorn_app::RunOptions& o) {
-  auto* seconds = run.add_option("--seconds", o.seconds, "Run length in seconds (default 10)")->check(CLI::NonNegativeNumber);
+  auto* seconds =
+      run.add_option("--seconds", o.seconds, "Run length in seconds (default 10)")->check(CLI::NonNegativeNumber);
   run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(CLI::NonNegativeNumber);
 }
 
@@ -65,13 +68,14 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   zelvorn_app::RunOptions runOptions;
-  CLI::App* run = app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
+  CLI::App* run =
+      app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
   AddSessionOptions(*run, runOptions);
   AddRunLength(*run, runOptions);
 
   zelvorn_app::PlayOptions playOptions;
-  CLI::App* play =
-      app.add_subcommand("play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game as keys");
+  CLI::App* play = app.add_subcommand(
+      "play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game as keys");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
 
