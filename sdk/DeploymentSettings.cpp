@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Trace.h"
@@ -98,11 +99,17 @@ AnalyticsSettings ReadAnalytics(const Section& s) {
 
 // --- Numbers of the simulated ad network ("ads.network") and of the remote configuration ---
 
+// "0", "0.5", "3600": as a person writes the bound.
+std::string BoundText(float bound) {
+  std::ostringstream text;
+  text << bound;
+  return text.str();
+}
+
 float NumberIn(const Section& s, std::string_view key, float fallback, float min, float max) {
   if (!s.Has(key)) return fallback;
   const json& member = s.Member(key);
-  const std::string expected = "expected a number from " + json(engine::TraceNumber(min)).dump() + " to " +
-                               json(engine::TraceNumber(max)).dump();
+  const std::string expected = "expected a number from " + BoundText(min) + " to " + BoundText(max);
   if (!member.is_number()) throw Refusal{s.Name(key), expected};
   const double value = member.get<double>();
   if (!(value >= min && value <= max)) throw Refusal{s.Name(key), expected};
@@ -116,7 +123,7 @@ float ChanceIn(const Section& s, std::string_view key, float fallback) {
 SecondsRange RangeIn(const Section& s, std::string_view key, SecondsRange fallback, float max) {
   if (!s.Has(key)) return fallback;
   const json& member = s.Member(key);
-  const std::string expected = "expected [min, max] with 0 <= min <= max <= " + json(engine::TraceNumber(max)).dump();
+  const std::string expected = "expected [min, max] with 0 <= min <= max <= " + BoundText(max);
   if (!member.is_array() || member.size() != 2 || !member[0].is_number() || !member[1].is_number())
     throw Refusal{s.Name(key), expected};
   const double min = member[0].get<double>(), top = member[1].get<double>();
