@@ -24,13 +24,16 @@ class HeadlessRunner : public ::testing::Test {
 };
 
 TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
-  const fs::path script = Write("inputs.txt", "# a few inputs\n0.1 tap\n0.2 key right\n0.5 focus lost\n0.6 focus gained\n");
+  const fs::path script =
+      Write("inputs.txt", "# a few inputs\n0.1 tap\n0.2 key right\n0.5 focus lost\n0.6 focus gained\n");
   const std::string common = "run --seed 7 --frames 60 --script " + script.string();
   ASSERT_EQ(RunZelvorn(common + " --data-dir " + (dir / "a").string() + " --trace " + (dir / "a.jsonl").string(),
-                       dir / "out-a"), 0)
+                       dir / "out-a"),
+            0)
       << ReadFile(dir / "out-a");
   ASSERT_EQ(RunZelvorn(common + " --data-dir " + (dir / "b").string() + " --trace " + (dir / "b.jsonl").string(),
-                       dir / "out-b"), 0);
+                       dir / "out-b"),
+            0);
   const std::string a = ReadFile(dir / "a.jsonl");
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, ReadFile(dir / "b.jsonl"));
@@ -47,7 +50,8 @@ TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
 TEST_F(HeadlessRunner, MalformedScriptLineIsRefusedWithItsNumber) {
   const fs::path script = Write("bad.txt", "0.1 tap\n\n0.2 jump\n");
   EXPECT_EQ(RunZelvorn("run --frames 1 --script " + script.string() + " --data-dir " + dir.string(), dir / "out"), 2);
-  EXPECT_NE(ReadFile(dir / "out").find("bad.txt:3: unknown input \"jump\""), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find("bad.txt:3: unknown input \"jump\""), std::string::npos)
+      << ReadFile(dir / "out");
 }
 
 TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
@@ -58,7 +62,8 @@ TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
                            dir.string(),
                        dir / "out"),
             2);
-  EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos)
+      << ReadFile(dir / "out");
 }
 
 TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
@@ -72,7 +77,9 @@ TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
 }
 
 TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
-  ASSERT_EQ(RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"), 0);
+  ASSERT_EQ(
+      RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"),
+      0);
   const auto dump = nlohmann::json::parse(ReadFile(dir / "dump.json"));
   ASSERT_TRUE(dump["objects"].is_array());
   const auto label = std::find_if(dump["objects"].begin(), dump["objects"].end(),
@@ -86,7 +93,8 @@ TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
 TEST_F(HeadlessRunner, HelpExplainsEveryFlag) {
   ASSERT_EQ(RunZelvorn("run --help", dir / "out"), 0);
   const std::string help = ReadFile(dir / "out");
-  for (const char* flag : {"--scene", "--seed", "--dt", "--seconds", "--frames", "--script", "--data-dir", "--trace", "--dump"})
+  for (const char* flag :
+       {"--scene", "--seed", "--dt", "--seconds", "--frames", "--script", "--data-dir", "--trace", "--dump"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
@@ -110,6 +118,9 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"1 click Canvas", "a click takes an object path"},
       {"1 focus away", "focus takes lost or gained"},
       {"1 quit now", "quit takes nothing"},
+      {"5 ad close", ""},
+      {"5 ad watch", ""},
+      {"5 ad skip", "ad takes close or watch"},
   };
   for (const ScriptCase& c : cases) {
     try {
