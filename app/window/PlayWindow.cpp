@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
 #include "app/window/FramePacer.h"
 #include "app/window/FrameRenderer.h"
@@ -12,6 +13,7 @@
 #include "app/window/WindowInput.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
+#include "sdk/ads/AdMediation.h"
 
 namespace zelvorn_window {
 
@@ -59,7 +61,10 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    if (!options.script) Append(engine.PendingInput(), std::move(input.game));
+    if (!options.script) {
+      TakeAdTaps(engine.System<sdk::AdMediation>(), input.game.taps, window->Size());
+      Append(engine.PendingInput(), std::move(input.game));
+    }
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
 

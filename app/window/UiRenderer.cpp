@@ -5,9 +5,11 @@
 #include <array>
 #include <cfloat>
 
+#include "app/window/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
+#include "sdk/ads/AdMediation.h"
 
 namespace zelvorn_window {
 
@@ -48,6 +50,7 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   // one keeps rotated and sliding text whole (the screen's own edges still clip the pixels).
   drawList.PushClipRect(ImVec2(-screenSize.x, -screenSize.y), ImVec2(2.0f * screenSize.x, 2.0f * screenSize.y));
   for (const engine::UiDrawItem& item : ui.DrawList()) DrawItem(drawList, item);
+  DrawAdOverlay(drawList, fonts_, engine.System<sdk::AdMediation>().Screen(), screenSize);
   drawList.PopClipRect();
   imgui_.EndFrame();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the UI from UiSystem::DrawList(): rects in their colour or with their sprite, text labels
 // at their size and alignment, toggles' check marks; each with its display groups' opacity, its
-// rotation, and the look its animation flags give it (FlagEffects). Draws with Dear ImGui over
-// whatever is in the framebuffer. Needs a current context.
+// rotation, and the look its animation flags give it (FlagEffects); then the ads on top
+// (AdOverlay). Draws with Dear ImGui over whatever is in the framebuffer. Needs a current context.
 #include <filesystem>
 
 #include "app/window/FlagEffects.h"
