@@ -89,7 +89,9 @@ void AdsManager::PlanNextInterstitial(bool wait) {
 }
 
 void AdsManager::AttemptCycleInterstitial() {
-  Trace("ads_attempt", {{"ready", provider->IsInterstitialReady()}});
+  const MainThreadScheduler* scheduler = MainThreadScheduler::Instance().Get();
+  Trace("ads_attempt",
+        {{"ready", provider->IsInterstitialReady()}, {"jobs", scheduler ? scheduler->PendingJobCount() : 0}});
   ShowInterstitial(
       [self = engine::Ref<AdsManager>(this)](bool) {
         if (self && !self->stopped_) self->PlanNextInterstitial(true);
