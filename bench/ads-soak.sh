@@ -3,8 +3,8 @@
 # (default 10000) of the level scene at a fixed frame time, one cycle every second after each
 # ad (bench/ads-soak/remote_config.json) with short ads: about 4.6 s of game time a cycle, one
 # in ten finding no ad (the network's fill rate). Prints, for each run, the scheduler's pending
-# jobs at its first and last cycle attempts and the peak memory (/usr/bin/time -v). Neither may
-# grow with the run's length.
+# jobs at its first and last cycle attempts (and the most at any) and the peak memory
+# (/usr/bin/time -v). Neither may grow with the run's length.
 #
 #   bench/ads-soak.sh [build folder, default build]
 set -euo pipefail
@@ -31,6 +31,7 @@ shown = sum(1 for l in open(trace) if '"what":"displayed"' in l and '"interstiti
 peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", open(timing).read()).group(1)
 print(f"{name}: {float(seconds):.0f} s of game time, {len(attempts)} cycle attempts, {shown} interstitials shown, "
       f"scheduler jobs at the first attempt {attempts[0]['jobs']}, at the last {attempts[-1]['jobs']}, "
+      f"at most {max(a['jobs'] for a in attempts)}, "
       f"peak memory {peak} kB")
 PY
 }
