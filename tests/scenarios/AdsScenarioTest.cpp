@@ -226,6 +226,24 @@ TEST_F(AdsScenario, EveryAdFaultLeavesTheGamePlayable) {
   }
 }
 
+TEST_F(AdsScenario, TheOtherServicesFaultsKeepTheAdCyclesOffAndTheGamePlayable) {
+  const std::pair<std::string, std::function<void(json&)>> cases[] = {
+      {"dependencies missing", [](json& s) { s["appServices"]["dependencyStatus"] = "missing"; }},
+      {"fetch fails", [](json& s) { s["appServices"]["remoteConfig"]["fetchFault"] = "fail"; }},
+      {"fetch pending", [](json& s) { s["appServices"]["remoteConfig"]["fetchFault"] = "pending"; }},
+      {"no device id", [](json& s) { s["analytics"]["startupParametersError"] = "offline"; }},
+  };
+  int index = 0;
+  for (const auto& [name, edit] : cases) {
+    const AdsRun run = Play(30, nullptr, Settings(edit), "26 tap\n", 1, "other" + std::to_string(index++));
+    EXPECT_EQ(run.exitCode, 0) << name;
+    const bool remoteValues = name == "no device id";
+    EXPECT_EQ(run.First("ads_cycles_start") >= 0, remoteValues) << name << ": the cycles wait for the remote values";
+    ASSERT_EQ(run.Events("paste").size(), 1u) << name;
+    EXPECT_GE(run.SecondsOf(run.Events("paste")[0]), 26.0) << name;
+  }
+}
+
 TEST_F(AdsScenario, TheSameSeedAndDataGiveTheSameTraceAndAnotherSeedOtherAds) {
   // One data folder (its install id, its launch count), copied for each run.
   Play(1, nullptr, Settings(), "", 1, "first");
