@@ -13,7 +13,7 @@
 #include "app/window/WindowInput.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
-#include "sdk/ads/AdMediation.h"
+#include "sdk/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -62,7 +62,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
     if (!options.script) {
-      TakeAdTaps(engine.System<sdk::AdMediation>(), input.game.taps, window->Size());
+      TakeAdTaps(sdk::StandIns::Current().GetAdMediation(), input.game.taps, window->Size());
       Append(engine.PendingInput(), std::move(input.game));
     }
     if (options.frames && session->FramesRun() >= *options.frames) break;

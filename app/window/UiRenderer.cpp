@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
-#include "sdk/ads/AdMediation.h"
+#include "sdk/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -50,7 +50,8 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   // one keeps rotated and sliding text whole (the screen's own edges still clip the pixels).
   drawList.PushClipRect(ImVec2(-screenSize.x, -screenSize.y), ImVec2(2.0f * screenSize.x, 2.0f * screenSize.y));
   for (const engine::UiDrawItem& item : ui.DrawList()) DrawItem(drawList, item);
-  DrawAdOverlay(drawList, fonts_, engine.System<sdk::AdMediation>().Screen(), screenSize);
+  if (sdk::StandIns::HasCurrent())
+    DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
   imgui_.EndFrame();
 }

@@ -4,6 +4,7 @@
 // that run 2 s. Frames are 1/64 s, so that delays of whole seconds are whole frames.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,14 +34,13 @@ class AdsFixture : public ::testing::Test {
     engine::SceneObject& services = engine.CreateObject("Services");
     scheduler = &services.AddComponent<MainThreadScheduler>();  // registers: the object is live
   }
-  ~AdsFixture() override { sdk::ShutDownStandIns(); }
-
-  // Puts the stand-ins and the SDK under `settings` afresh.
+  // Fresh stand-ins under `settings`; whatever held the old SDK must be gone.
   void Install() {
-    sdk::InstallStandIns(settings);
-    Sdk().Configure(settings.ads, 3);
+    standIns.reset();
+    standIns = std::make_unique<sdk::StandIns>(settings);
+    Sdk().Seed(3);
   }
-  sdk::AdMediation& Sdk() { return engine.System<sdk::AdMediation>(); }
+  sdk::AdMediation& Sdk() { return standIns->GetAdMediation(); }
   void Seconds(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) engine.Frame(kFrame);
   }
@@ -70,6 +70,7 @@ class AdsFixture : public ::testing::Test {
   engine::Engine engine{engine::EngineSettings{{}, data.Path(), {}}};
   std::vector<std::string> trace;
   MainThreadScheduler* scheduler = nullptr;
+  std::unique_ptr<sdk::StandIns> standIns;  // after the engine, so that it goes first
 };
 
 }  // namespace ads_test

@@ -23,8 +23,7 @@ class AdsManagerTest : public ads_test::AdsFixture {
   void RemoteValues(const nlohmann::json& values) {
     RemoteConfigStore::ResetForTests();
     std::ofstream(data / "remote_config.json") << values.dump();
-    sdk::InstallStandIns(settings);
-    RemoteConfigStore::Initialize();
+    RemoteConfigStore::Initialize();  // the stand-in reads its file anew at every fetch
     Seconds(0.1f);
     ASSERT_TRUE(RemoteConfigStore::ValuesReady());
   }

@@ -24,8 +24,13 @@ class AdMediationStandInTest : public sdk_test::StandInFixture {
     settings.ads.network.adLength = {2.0f, 2.0f};
     Configure();
   }
-  void Configure(uint64_t seed = 7) { sdk().Configure(settings.ads, seed); }
-  AdMediation& sdk() { return engine.System<AdMediation>(); }
+  // Fresh stand-ins under `settings`, their network drawing from `seed`.
+  void Configure(uint64_t seed = 7) {
+    Install();
+    sdk().Seed(seed);
+    listening_ = false;
+  }
+  AdMediation& sdk() { return standIns->GetAdMediation(); }
 
   // Every event of both full-screen formats and the banner, as "format event", in the order heard.
   void Listen() {
@@ -68,7 +73,7 @@ class AdMediationStandInTest : public sdk_test::StandInFixture {
   std::vector<std::string> heard;
 
  private:
-  bool listening_ = false;  // subscriptions last as long as the SDK
+  bool listening_ = false;  // subscriptions last as long as the stand-ins
 };
 
 TEST_F(AdMediationStandInTest, EventsWaitForTheMainThreadQueue) {

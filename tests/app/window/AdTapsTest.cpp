@@ -22,9 +22,8 @@ TEST(AdTaps, TheCloseButtonClosesTheFullScreenAdTheRestOfItAndTheBannerSwallowTa
   engine::Engine engine{engine::EngineSettings{{}, data.Path(), {}}};
   sdk::DeploymentSettings settings = sdk::DefaultDeploymentSettings();
   settings.ads.network.loadLatency = {0.1f, 0.1f};
-  sdk::InstallStandIns(settings);
-  sdk::AdMediation& ads = engine.System<sdk::AdMediation>();
-  ads.Configure(settings.ads, 1);
+  sdk::StandIns standIns(settings);
+  sdk::AdMediation& ads = standIns.GetAdMediation();
   ads.Initialize();
   ads.CreateBanner(settings.ads.bannerUnitId, sdk::BannerPosition::BottomCenter);
   ads.ShowBanner(settings.ads.bannerUnitId);
@@ -48,7 +47,6 @@ TEST(AdTaps, TheCloseButtonClosesTheFullScreenAdTheRestOfItAndTheBannerSwallowTa
   zelvorn_window::TakeAdTaps(ads, taps, size);
   EXPECT_TRUE(taps.empty());
   EXPECT_FALSE(ads.Screen().fullScreen);
-  sdk::ShutDownStandIns();
 }
 
 }  // namespace
