@@ -6,25 +6,23 @@
 
 namespace sdk {
 
-AdMediation::AdMediation(const AdsSettings& settings) : settings_(settings), delivery_(engine::Engine::Current()) {
+AdMediation::AdMediation(const AdsSettings& settings)
+    : delivery_(engine::Engine::Current()), network_(settings.network, settings.fault, 1) {
   engine::Engine::Current().System<AdMediationClock>();
-  Seed(1);
 }
 
-void AdMediation::Seed(uint64_t seed) {
-  network_ = std::make_unique<SimulatedNetwork>(settings_.network, settings_.fault, seed);
-}
+void AdMediation::Seed(uint64_t seed) { network_.Seed(seed); }
 
 void AdMediation::Initialize() {
   delivery_.Trace("initialise");
-  if (network_->Fault() == AdFault::NeverInitialised) return;
+  if (network_.Fault() == AdFault::NeverInitialised) return;
   initialised_ = true;
   delivery_.Post([this] { initialised.Raise(SdkConfiguration{}); });
 }
 
 void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition position) {
   delivery_.Trace(AdFormat::Banner, adUnitId, "created");
-  banners_[adUnitId] = std::make_unique<BannerSlot>(adUnitId, position, delivery_, *network_, bannerEvents);
+  banners_[adUnitId] = std::make_unique<BannerSlot>(adUnitId, position, delivery_, network_, bannerEvents);
 }
 
 BannerSlot* AdMediation::FindBanner(const std::string& adUnitId) {
@@ -57,7 +55,7 @@ FullScreenSlot& AdMediation::Slot(std::map<std::string, std::unique_ptr<FullScre
   if (!slot) {
     const auto* reward = format == AdFormat::Rewarded ? &rewardedEvents.rewardReceived : nullptr;
     const FullScreenAdEvents& events = format == AdFormat::Rewarded ? rewardedEvents : interstitialEvents;
-    slot = std::make_unique<FullScreenSlot>(format, adUnitId, delivery_, *network_, events, reward);
+    slot = std::make_unique<FullScreenSlot>(format, adUnitId, delivery_, network_, events, reward);
   }
   return *slot;
 }
@@ -95,10 +93,10 @@ void AdMediation::Show(FullScreenSlot& slot) {
     slot.Show(0.0f, 0.0f);  // warns, raises nothing
     return;
   }
-  const float length = network_->DrawAdLength();
+  const float length = network_.DrawAdLength();
   const float closeAt = choice_ == ViewerChoice::CloseEarly   ? 0.0f
                         : choice_ == ViewerChoice::WatchToEnd ? length
-                                                              : network_->DrawCloseTime(length);
+                                                              : network_.DrawCloseTime(length);
   slot.Show(length, closeAt);
 }
 

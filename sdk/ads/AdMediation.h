@@ -28,12 +28,13 @@ namespace sdk {
 
 class AdMediation {
  public:
-  // Under `settings` (which outlive it) and seed 1 until Seed. Once the engine exists.
+  // Under `settings`, drawing from seed 1 until Seed. Once the engine exists.
   explicit AdMediation(const AdsSettings& settings);
   AdMediation(const AdMediation&) = delete;
   AdMediation& operator=(const AdMediation&) = delete;
 
-  // The run's seed: the network's draws start again from it. Before the scene is built.
+  // The run's seed: the network's draws start again from it (ads already loaded keep their
+  // answers). Before the scene is built.
   void Seed(uint64_t seed);
 
   // --- Start-up ---
@@ -91,9 +92,8 @@ class AdMediation {
   FullScreenSlot* SlotOnScreen() const;
   BannerSlot* FindBanner(const std::string& adUnitId);
 
-  const AdsSettings& settings_;
   AdDelivery delivery_;
-  std::unique_ptr<SimulatedNetwork> network_;
+  SimulatedNetwork network_;
   ViewerChoice choice_ = ViewerChoice::AsSettingsSay;
   bool initialised_ = false;
   // By ad unit identifier, in identifier order, so that every frame advances them in one order.

@@ -23,6 +23,8 @@ struct LoadAnswer {
 class SimulatedNetwork {
  public:
   SimulatedNetwork(AdNetworkSettings settings, AdFault fault, uint64_t seed);
+  // Starts the draws again from `seed`.
+  void Seed(uint64_t seed) { random_.Seed(seed); }
 
   LoadAnswer DrawLoad();
   bool DrawDisplayFailure();
