@@ -1,9 +1,15 @@
 #pragma once
-// Timed inputs for a run, one a line: "<seconds> tap [x y]", "<seconds> key <name>",
-// "<seconds> click <object path>", "<seconds> focus lost|gained", "<seconds> quit",
-// "<seconds> ad close|watch" (the viewer closes every ad at once from then on, or watches it to its end).
-// "#" starts a comment. Times are seconds of run time (unscaled), in order.
+// Timed inputs for a run, one a line: "<time> tap [x y]", "<time> key <name>",
+// "<time> click <object path>", "<time> focus lost|gained", "<time> quit",
+// "<time> ad close|watch" (the viewer closes every ad at once from then on, or watches it to its end).
+// A time is seconds of run time (unscaled), or "@N" for the start of frame N (the first frame is 1);
+// a script gives its times one way or the other, in order. "key space" taps at the centre, as the
+// space bar does in the window. Two lines without a time set the session: "seed <integer>" and
+// "dt <seconds per frame>" (a recording starts with them, so that it replays as it was played).
+// "#" starts a comment.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,11 +20,18 @@ namespace zelvorn_app {
 
 struct ScriptEvent {
   enum class Kind { Tap, Key, Click, Focus, Quit, Ad };
-  double time = 0.0;
+  double time = 0.0;             // seconds of run time, when `frame` is not set
+  std::optional<int64_t> frame;  // "@N": the frame (1-based) at whose start the event comes
   Kind kind = Kind::Tap;
   std::string text;                // key name, object path, or the viewer's "close" or "watch"
   engine::Vec2 point{0.5f, 0.5f};  // tap: normalised screen point, default the centre
   bool focused = true;             // focus: gained (true) or lost (false)
+};
+
+struct InputScript {
+  std::optional<uint64_t> seed;     // "seed" line
+  std::optional<double> frameTime;  // "dt" line, seconds per frame
+  std::vector<ScriptEvent> events;  // in time order
 };
 
 // A malformed line: the message names the file and the line number.
@@ -27,7 +40,8 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::string& nameForMessages);
-std::vector<ScriptEvent> ReadInputScript(const std::filesystem::path& file);
+InputScript ParseInputScript(const std::string& text, const std::string& nameForMessages);
+// Also a ScriptError when the file cannot be read, naming it.
+InputScript ReadInputScript(const std::filesystem::path& file);
 
 }  // namespace zelvorn_app

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 
 namespace Zelvorn {
@@ -21,6 +22,12 @@ void Power::TriggerPower() {
   for (const Callback& c : callbacks) c.call(powerIndex);
   if (collectEfect) engine::Instantiate(collectEfect, GetTransform().Position(), engine::IdentityRotation());
   Object().Remove();
+}
+
+void Power::Describe(engine::TypeRegistration<Power> type) {
+  type.Field("powerIndex", &Power::powerIndex)
+      .Field("collectEfect", &Power::collectEfect)
+      .Operation("TriggerPower", &Power::TriggerPower);
 }
 
 }  // namespace Zelvorn

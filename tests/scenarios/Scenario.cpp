@@ -1,6 +1,5 @@
 #include "tests/scenarios/Scenario.h"
 
-
 #include <fstream>
 #include <sstream>
 
@@ -42,8 +41,9 @@ Run Play(Level level, const std::string& script, double seconds, uint64_t seed) 
   Run run;
   const fs::path stage = fs::path(ZELVORN_SOURCE_DIR) / "tests/scenarios/stage.json";
   std::ostringstream args;
-  args << "run --scene " << stage << " --seed " << seed << " --seconds " << seconds << " --script " << (dir / "inputs.txt")
-       << " --data-dir " << (dir / "data") << " --trace " << (dir / "trace.jsonl") << " --dump " << (dir / "dump.json");
+  args << "run --scene " << stage << " --seed " << seed << " --seconds " << seconds << " --script "
+       << (dir / "inputs.txt") << " --data-dir " << (dir / "data") << " --trace " << (dir / "trace.jsonl") << " --dump "
+       << (dir / "dump.json");
   run.exitCode = app_test::RunZelvorn(args.str(), dir / "output.txt");
   run.output = app_test::ReadFile(dir / "output.txt");
   std::istringstream lines(app_test::ReadFile(dir / "trace.jsonl"));
