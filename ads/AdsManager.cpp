@@ -3,7 +3,8 @@
 #include "ads/MediationAdsProvider.h"
 #include "ads/MockAdsProvider.h"
 #include "ads/UIPopupAdsWarning.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ComponentTrace.h"
+#include "engine/core/Trace.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -31,7 +32,7 @@ void AdsManager::Describe(engine::TypeRegistration<AdsManager> type) {
 }
 
 void AdsManager::Initialize() {
-  instance_ = this;
+  engine::SharedInstance<AdsManager>::Set(*this, engine::SharedScope::Launch);
   if (sdk::StandIns::HasCurrent()) {
     sdk::StandIns& standIns = sdk::StandIns::Current();
     provider = std::make_unique<MediationAdsProvider>(standIns.GetAdMediation(), standIns.Settings().ads);
@@ -41,11 +42,6 @@ void AdsManager::Initialize() {
     provider = std::make_unique<MockAdsProvider>();
   }
   LaunchAdCycles();
-}
-
-void AdsManager::Trace(std::string_view kind, nlohmann::ordered_json fields) const {
-  engine::Engine& engine = GetEngine();
-  if (engine.GetTrace().Enabled()) engine.GetTrace().Record(engine.GetTime().Frame(), kind, std::move(fields));
 }
 
 void AdsManager::ScheduleOwn(std::function<void(AdsManager&)> step, float delay) {
@@ -61,8 +57,10 @@ void AdsManager::LaunchAdCycles() {
     ScheduleOwn([](AdsManager& manager) { manager.LaunchAdCycles(); }, kRemoteValuesLook);
     return;
   }
-  Trace("ads_cycles_start", {{"start_banner", engine::TraceNumber(StartBanner())},
-                             {"sec_first_inter", engine::TraceNumber(SecondsToFirstInterstitial())}});
+  engine::TraceComponentEvent(*this, "ads_cycles_start", [] {
+    return nlohmann::ordered_json{{"start_banner", engine::TraceNumber(StartBanner())},
+                                  {"sec_first_inter", engine::TraceNumber(SecondsToFirstInterstitial())}};
+  });
   ScheduleBanner();
   ScheduleFirstInterstitial();
 }
@@ -70,7 +68,7 @@ void AdsManager::LaunchAdCycles() {
 void AdsManager::ScheduleBanner() {
   ScheduleOwn(
       [](AdsManager& manager) {
-        manager.Trace("ads_banner");
+        engine::TraceComponentEvent(manager, "ads_banner");
         manager.provider->CreateAndShowBanner();
       },
       StartBanner());
@@ -89,9 +87,11 @@ void AdsManager::PlanNextInterstitial(bool wait) {
 }
 
 void AdsManager::AttemptCycleInterstitial() {
-  const MainThreadScheduler* scheduler = MainThreadScheduler::Instance().Get();
-  Trace("ads_attempt",
-        {{"ready", provider->IsInterstitialReady()}, {"jobs", scheduler ? scheduler->PendingJobCount() : 0}});
+  engine::TraceComponentEvent(*this, "ads_attempt", [&] {
+    const MainThreadScheduler* scheduler = MainThreadScheduler::Instance().Get();
+    return nlohmann::ordered_json{{"ready", provider->IsInterstitialReady()},
+                                  {"jobs", scheduler ? scheduler->PendingJobCount() : 0}};
+  });
   ShowInterstitial(
       [self = engine::Ref<AdsManager>(this)](bool) {
         if (self && !self->stopped_) self->PlanNextInterstitial(true);
@@ -100,7 +100,7 @@ void AdsManager::AttemptCycleInterstitial() {
 }
 
 void AdsManager::ShowInterstitial(Completion onCompleted, bool showWarning) {
-  if (AdsManager* manager = instance_.Get()) {
+  if (AdsManager* manager = Instance()) {
     manager->PresentInterstitial(std::move(onCompleted), showWarning);
     return;
   }
@@ -125,7 +125,7 @@ void AdsManager::PresentInterstitial(Completion onCompleted, bool showWarning) {
 }
 
 void AdsManager::ShowRewarded(Completion onCompleted) {
-  if (AdsManager* manager = instance_.Get()) {
+  if (AdsManager* manager = Instance()) {
     manager->PresentRewarded(std::move(onCompleted));
     return;
   }
@@ -146,7 +146,7 @@ void AdsManager::ShowRewardedOrInterstitial(std::function<void()> callback) {
   const float chance = InterstitialInsteadOfReward();
   bool preferInterstitial = false;
   if (chance > 0.0f) preferInterstitial = engine::SharedRandom().Value01() <= chance;
-  AdsManager* manager = instance_.Get();
+  AdsManager* manager = Instance();
   const bool interstitialReady = manager && manager->provider && manager->provider->IsInterstitialReady();
   const bool rewardedReady = manager && manager->provider && manager->provider->IsRewardedReady();
   const Completion onCompleted = [callback](bool shown) {
@@ -160,13 +160,13 @@ void AdsManager::ShowRewardedOrInterstitial(std::function<void()> callback) {
 }
 
 bool AdsManager::IsVideoAdReady() {
-  const AdsManager* manager = instance_.Get();
+  const AdsManager* manager = Instance();
   if (!manager || !manager->provider) return false;
   return manager->provider->IsRewardedReady() || manager->provider->IsInterstitialReady();
 }
 
 void AdsManager::StopAds() {
-  AdsManager* manager = instance_.Get();
+  AdsManager* manager = Instance();
   if (!manager) return;
   manager->stopped_ = true;
   if (manager->provider) manager->provider->DestroyBanner();

@@ -7,13 +7,12 @@
 // serve the rest of the game. Every delay counts in the scheduler's frame time; main thread only.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <string_view>
 
 #include "ads/CallbackStruct.h"
 #include "ads/IAdsProvider.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstances.h"
 #include "services/IInitializable.h"
 
 namespace engine {
@@ -53,8 +52,8 @@ class AdsManager : public engine::Component, public IInitializable {
   // announced by the popup still comes); the static shows keep working.
   static void StopAds();
 
-  // The started manager; empty before Initialize and once it is destroyed.
-  static engine::Ref<AdsManager> Instance() { return instance_; }
+  // The started manager; nullptr before Initialize and once it is destroyed.
+  static AdsManager* Instance() { return engine::SharedInstance<AdsManager>::Get(); }
 
   static void Describe(engine::TypeRegistration<AdsManager> type);
 
@@ -68,8 +67,5 @@ class AdsManager : public engine::Component, public IInitializable {
   void PresentRewarded(Completion onCompleted);
   // Runs `step` on this manager after `delay` seconds, unless it is gone or stopped by then.
   void ScheduleOwn(std::function<void(AdsManager&)> step, float delay);
-  void Trace(std::string_view kind, nlohmann::ordered_json fields = nlohmann::ordered_json::object()) const;
-
-  static inline engine::Ref<AdsManager> instance_;
   bool stopped_ = false;  // StopAds ran: the banner timer and the cycle do nothing more
 };

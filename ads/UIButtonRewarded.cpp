@@ -20,15 +20,14 @@ void AdvanceLevel() {
 }  // namespace
 
 void UIButtonRewarded::Describe(engine::TypeRegistration<UIButtonRewarded> type) {
-  type.Field("_canvasGroup", &UIButtonRewarded::_canvasGroup).Operation("HandleClick", &UIButtonRewarded::HandleClick);
+  type.Required("_canvasGroup", &UIButtonRewarded::_canvasGroup)
+      .Operation("HandleClick", &UIButtonRewarded::HandleClick);
 }
 
 void UIButtonRewarded::SetVisible(bool active) {
-  engine::DisplayGroup* group = _canvasGroup.Get();
-  if (!group) return;
-  group->opacity = active ? 1.0f : 0.0f;
-  group->interactable = active;
-  group->blocksTouches = active;
+  _canvasGroup->opacity = active ? 1.0f : 0.0f;
+  _canvasGroup->interactable = active;
+  _canvasGroup->blocksTouches = active;
 }
 
 void UIButtonRewarded::PollAdReadiness() {

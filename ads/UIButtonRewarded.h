@@ -14,7 +14,7 @@ class DisplayGroup;
 
 class UIButtonRewarded : public engine::Component {
  public:
-  engine::Ref<engine::DisplayGroup> _canvasGroup;  // scene-set: the button's display group
+  engine::Ref<engine::DisplayGroup> _canvasGroup;  // scene-set, required: the button's display group
 
   // Logs "ad_button_clicked" and asks for an ad; once it has run to its end, the level index goes
   // up and the scene reloads (LevelSystem.NextLevel, then GameController.NextLevel).
