@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <string>
 
+#include "app/AdScreenText.h"
 #include "app/window/AdLayout.h"
 #include "app/window/UiFonts.h"
 #include "sdk/ads/AdMediation.h"
@@ -63,15 +63,12 @@ void DrawFullScreen(ImDrawList& drawList, const UiFonts& fonts, const sdk::FullS
   const engine::Vec2 center = 0.5f * size;
   const engine::Vec2 half(0.42f * size.x, 0.26f * size.y);
   drawList.AddRectFilled(Im(center - half), Im(center + half), NetworkColour(ad.networkName), 0.04f * unit);
-  const bool rewarded = ad.format == sdk::AdFormat::Rewarded;
-  CenteredText(drawList, fonts, rewarded ? "Rewarded video" : "Advertisement", center - engine::Vec2(0, 0.12f * size.y),
+  CenteredText(drawList, fonts, zelvorn_app::FullScreenAdTitle(ad), center - engine::Vec2(0, 0.12f * size.y),
                0.06f * unit, Rgba(1, 1, 1, 0.85f));
   CenteredText(drawList, fonts, ad.networkName, center, 0.14f * unit, Rgba(1, 1, 1));
 
-  const int left = static_cast<int>(std::ceil(std::max(0.0f, ad.length - ad.elapsed)));
-  std::string status = "Ad closes in " + std::to_string(left) + " s";
-  if (rewarded) status = ad.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(left) + " s";
-  CenteredText(drawList, fonts, status, engine::Vec2(center.x, 0.82f * size.y), 0.07f * unit, Rgba(1, 0.85f, 0.3f));
+  CenteredText(drawList, fonts, zelvorn_app::FullScreenAdStatus(ad), engine::Vec2(center.x, 0.82f * size.y),
+               0.07f * unit, Rgba(1, 0.85f, 0.3f));
   // Progress along the card's lower edge.
   const float done = ad.length > 0.0f ? std::clamp(ad.elapsed / ad.length, 0.0f, 1.0f) : 1.0f;
   const engine::Vec2 barMin(center.x - half.x, center.y + half.y + 0.02f * size.y);
