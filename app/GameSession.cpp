@@ -156,14 +156,22 @@ bool GameSession::FeedScript() {
         input.focus = e.focused;
         break;
       case ScriptEvent::Kind::Ad:
-        standIns_->GetAdMediation().SetViewerChoice(e.text == "close" ? sdk::ViewerChoice::CloseEarly
-                                                                      : sdk::ViewerChoice::WatchToEnd);
+        if (const std::optional<AdTouch> touch = AdTouchNamed(e.text))
+          ApplyAdTouch(standIns_->GetAdMediation(), *touch);
+        else
+          standIns_->GetAdMediation().SetViewerChoice(e.text == "close" ? sdk::ViewerChoice::CloseEarly
+                                                                        : sdk::ViewerChoice::WatchToEnd);
         break;
       case ScriptEvent::Kind::Quit:
         return true;
     }
   }
   return false;
+}
+
+void GameSession::TouchAd(AdTouch touch) {
+  if (recorder_) recorder_->RecordAd(framesRun_ + 1, touch);
+  ApplyAdTouch(standIns_->GetAdMediation(), touch);
 }
 
 void GameSession::Frame(float unscaledDelta) {

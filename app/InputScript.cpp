@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "app/AdTouch.h"
 #include "app/GameKeys.h"
 
 namespace zelvorn_app {
@@ -105,7 +106,8 @@ class LineReader {
       event.kind = ScriptEvent::Kind::Focus;
       event.focused = rest == "gained";
     } else if (verb == "ad") {
-      if (rest != "close" && rest != "watch") throw Fail("ad takes close or watch");
+      if (rest != "close" && rest != "watch" && !AdTouchNamed(rest))
+        throw Fail("ad takes close, watch, dismiss or click");
       event.kind = ScriptEvent::Kind::Ad;
       event.text = rest;
     } else if (verb == "quit") {

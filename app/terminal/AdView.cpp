@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/AdScreenText.h"
-#include "sdk/ads/AdMediation.h"
 
 namespace zelvorn_terminal {
 
@@ -23,13 +22,14 @@ void AddAdsToView(const sdk::AdScreen& screen, UiView& ui) {
         {banner.networkName.empty() ? "Ad: loading..." : "Ad: " + banner.networkName + " banner", TerminalColor::Cyan});
 }
 
-void TakeAdInput(sdk::AdMediation& ads, engine::FrameInput& input) {
-  const auto closes = std::erase(input.clicks, std::string(kCloseAdPath));
-  if (ads.Screen().fullScreen) {
-    for (size_t i = 0; i < input.taps.size(); ++i) ads.ClickAd();
+std::vector<zelvorn_app::AdTouch> TakeAdInput(const sdk::AdScreen& screen, engine::FrameInput& input) {
+  std::vector<zelvorn_app::AdTouch> touches;
+  if (screen.fullScreen) {
+    touches.assign(input.taps.size(), zelvorn_app::AdTouch::Click);
     input.taps.clear();
   }
-  if (closes > 0) ads.CloseAd();
+  if (std::erase(input.clicks, std::string(kCloseAdPath)) > 0) touches.push_back(zelvorn_app::AdTouch::Dismiss);
+  return touches;
 }
 
 }  // namespace zelvorn_terminal

@@ -4,14 +4,12 @@
 // its countdown (a rewarded ad's reward) and a "Close ad" button, and takes the space bar's taps
 // as clicks on it, so that the game behind never hears them.
 #include <string_view>
+#include <vector>
 
+#include "app/AdTouch.h"
 #include "app/terminal/UiView.h"
 #include "engine/core/FrameInput.h"
 #include "sdk/ads/AdScreen.h"
-
-namespace sdk {
-class AdMediation;
-}
 
 namespace zelvorn_terminal {
 
@@ -21,8 +19,8 @@ inline constexpr std::string_view kCloseAdPath = "ad:close";
 // `ui` with what `screen` shows on top of it.
 void AddAdsToView(const sdk::AdScreen& screen, UiView& ui);
 
-// Takes out of `input` what goes to the ads on screen now: presses of "Close ad" close the
-// full-screen ad; while one is up, every tap is a click on it.
-void TakeAdInput(sdk::AdMediation& ads, engine::FrameInput& input);
+// Takes out of `input` what goes to the ads on `screen`: presses of "Close ad" dismiss the
+// full-screen ad; while one is up, every tap is a click on it. Returns them as touches.
+std::vector<zelvorn_app::AdTouch> TakeAdInput(const sdk::AdScreen& screen, engine::FrameInput& input);
 
 }  // namespace zelvorn_terminal

@@ -22,7 +22,8 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
     TerminalInput input = controls.Take(device.ReadKeys(), shown);
     if (input.quitRequested) break;
     if (!options.script) {
-      if (ads) TakeAdInput(*ads, input.game);
+      if (ads)
+        for (const zelvorn_app::AdTouch touch : TakeAdInput(ads->Screen(), input.game)) session.TouchAd(touch);
       engine.PendingInput().Append(std::move(input.game));
     }
     if (options.frames && session.FramesRun() >= *options.frames) break;

@@ -9,7 +9,6 @@
 #include "app/AdScreenText.h"
 #include "app/window/AdLayout.h"
 #include "app/window/UiFonts.h"
-#include "sdk/ads/AdMediation.h"
 
 namespace zelvorn_window {
 
@@ -85,24 +84,24 @@ void DrawAdOverlay(ImDrawList& drawList, const UiFonts& fonts, const sdk::AdScre
   if (screen.fullScreen) DrawFullScreen(drawList, fonts, *screen.fullScreen, size);
 }
 
-void TakeAdTaps(sdk::AdMediation& ads, std::vector<engine::Vec2>& taps, engine::Vec2 size) {
-  const sdk::AdScreen screen = ads.Screen();
+std::vector<zelvorn_app::AdTouch> TakeAdTaps(const sdk::AdScreen& screen, std::vector<engine::Vec2>& taps,
+                                             engine::Vec2 size) {
+  using zelvorn_app::AdTouch;
+  std::vector<AdTouch> touches;
   std::erase_if(taps, [&](engine::Vec2 tap) {
     const engine::Vec2 point = tap * size;
     if (screen.fullScreen) {
-      if (CloseButton(size).Contains(point))
-        ads.CloseAd();
-      else
-        ads.ClickAd();
+      touches.push_back(CloseButton(size).Contains(point) ? AdTouch::Dismiss : AdTouch::Click);
       return true;
     }
     for (const sdk::BannerOnScreen& banner : screen.banners) {
       if (!BannerStrip(size, banner.position).Contains(point)) continue;
-      ads.ClickAd();
+      touches.push_back(AdTouch::Click);
       return true;
     }
     return false;
   });
+  return touches;
 }
 
 }  // namespace zelvorn_window

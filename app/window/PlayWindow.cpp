@@ -49,7 +49,8 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
     if (!options.script) {
-      TakeAdTaps(sdk::StandIns::Current().GetAdMediation(), input.game.taps, window->Size());
+      const sdk::AdScreen ads = sdk::StandIns::Current().GetAdMediation().Screen();
+      for (const zelvorn_app::AdTouch touch : TakeAdTaps(ads, input.game.taps, window->Size())) session->TouchAd(touch);
       engine.PendingInput().Append(std::move(input.game));
     }
     if (options.frames && session->FramesRun() >= *options.frames) break;

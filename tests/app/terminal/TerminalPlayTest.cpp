@@ -140,16 +140,20 @@ TEST_F(TerminalPlay, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
   EXPECT_EQ(app_test::ReadFile(temp / "trace.jsonl"), headless);
 }
 
-TEST_F(TerminalPlay, TheAdsShowAsTextAndAFullScreenAdTakesTheTapsUntilItsCloseButton) {
+TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButtonAndARecordingReplaysThem) {
   // The game's level scene: the banner as soon as the remote values are in, the first cycle ad 3 s
   // later, after the popup's 2 s: on screen from about 5.4 s for 8 s. A space at 7 s, 'c' at 8 s.
   // The remote values of an earlier session in this process stay in for the launch: a fresh one.
   RemoteConfigStore::ResetForTests();
   fs::create_directories(temp / "data");
   std::ofstream(temp / "data" / "remote_config.json") << R"({"start_banner": 0, "sec_first_inter": 3})";
+  // A launch first gives the data folder its install id, which the replay's copy keeps.
+  ASSERT_EQ(app_test::RunZelvorn("run --frames 1 --data-dir " + (temp / "data").string(), temp / "first-out"), 0);
+  fs::copy(temp / "data", temp / "replay-data", fs::copy_options::recursive);
   options.scene = "0";
   options.dataDir = temp / "data";
   options.trace = temp / "trace.jsonl";
+  options.record = temp / "session.txt";
   const auto frames = Run({{7.0, Char(U' ')}, {8.0, Char(U'c')}}, 10);
   ASSERT_EQ(frames.size(), 600u);
 
@@ -177,6 +181,15 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAndAFullScreenAdTakesTheTapsUntilItsCloseBu
   EXPECT_EQ(trace.find("\"event\":\"paste\""), std::string::npos);
   EXPECT_NE(trace.find("\"what\":\"clicked\""), std::string::npos);
   EXPECT_NE(trace.find("\"what\":\"hidden\""), std::string::npos);
+
+  // The recording holds the touches on the ad, so the headless replay plays the same session.
+  const std::string recording = app_test::ReadFile(temp / "session.txt");
+  EXPECT_NE(recording.find(" ad click\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find(" ad dismiss\n"), std::string::npos) << recording;
+  const std::string arguments = "run --scene 0 --script " + (temp / "session.txt").string() + " --data-dir " +
+                                (temp / "replay-data").string() + " --trace " + (temp / "replay.jsonl").string();
+  ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "replay-out"), 0) << app_test::ReadFile(temp / "replay-out");
+  EXPECT_TRUE(app_test::ReadFile(temp / "replay.jsonl") == trace) << "the replay differs";
 }
 
 }  // namespace

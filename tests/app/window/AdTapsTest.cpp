@@ -5,48 +5,28 @@
 
 #include "app/window/AdLayout.h"
 #include "app/window/AdOverlay.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
-#include "sdk/ads/AdMediation.h"
-#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
-const std::string kUnit = "b2c3d4e5f6071829";
+using zelvorn_app::AdTouch;
 
-TEST(AdTaps, TheCloseButtonClosesTheFullScreenAdTheRestOfItAndTheBannerSwallowTapsOthersPass) {
-  engine::LogCapture log;
-  engine::test::TempFolder data;
-  engine::Engine engine{engine::EngineSettings{{}, data.Path(), {}}};
-  sdk::DeploymentSettings settings = sdk::DefaultDeploymentSettings();
-  settings.ads.network.loadLatency = {0.1f, 0.1f};
-  sdk::StandIns standIns(settings);
-  sdk::AdMediation& ads = standIns.GetAdMediation();
-  ads.Initialize();
-  ads.CreateBanner(settings.ads.bannerUnitId, sdk::BannerPosition::BottomCenter);
-  ads.ShowBanner(settings.ads.bannerUnitId);
-  ads.LoadInterstitial(kUnit);
-  for (int i = 0; i < 32; ++i) engine.Frame(kFrame);
-
+TEST(AdTaps, TheCloseButtonDismissesTheFullScreenAdTheRestOfItAndTheBannerClickOthersPass) {
   const engine::Vec2 size(540, 960);
   const engine::Vec2 middle(0.5f, 0.5f), onBanner(0.5f, 0.98f);
+  const engine::Vec2 close = zelvorn_window::CloseButton(size).Center() / size;
+  sdk::AdScreen screen;
+  screen.banners.push_back({"a1b2c3d4e5f60718", sdk::BannerPosition::BottomCenter, {0, 0, 0, 1}, "Meadow"});
+
   std::vector<engine::Vec2> taps{middle, onBanner};
-  zelvorn_window::TakeAdTaps(ads, taps, size);
+  EXPECT_EQ(zelvorn_window::TakeAdTaps(screen, taps, size), std::vector<AdTouch>{AdTouch::Click});
   EXPECT_EQ(taps, std::vector<engine::Vec2>{middle}) << "only the banner's tap is taken";
 
-  ads.ShowInterstitial(kUnit);
-  ASSERT_TRUE(ads.Screen().fullScreen);
-  const engine::Vec2 close = zelvorn_window::CloseButton(size).Center() / size;
-  taps = {middle};
-  zelvorn_window::TakeAdTaps(ads, taps, size);
-  EXPECT_TRUE(taps.empty()) << "a full-screen ad covers the game";
-  EXPECT_TRUE(ads.Screen().fullScreen) << "a tap on the ad itself is a click, not a close";
-  taps = {close};
-  zelvorn_window::TakeAdTaps(ads, taps, size);
-  EXPECT_TRUE(taps.empty());
-  EXPECT_FALSE(ads.Screen().fullScreen);
+  screen.fullScreen = sdk::FullScreenOnScreen{sdk::AdFormat::Interstitial, "b2c3d4e5f6071829", "Brook", 1.0f, 6.0f};
+  taps = {middle, onBanner, close};
+  EXPECT_EQ(zelvorn_window::TakeAdTaps(screen, taps, size),
+            (std::vector<AdTouch>{AdTouch::Click, AdTouch::Click, AdTouch::Dismiss}))
+      << "a tap on the ad itself is a click, only its button closes it";
+  EXPECT_TRUE(taps.empty()) << "a full-screen ad covers the game and its banner";
 }
 
 }  // namespace
