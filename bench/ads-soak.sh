@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Soaks the interstitial cycle headless: a short run of 100 cycles and a long one of CYCLES
 # (default 10000) of the level scene at a fixed frame time, one cycle every second after each
-# ad (bench/ads-soak/remote_config.json) with short ads: about 4.6 s of game time a cycle, one
-# in ten finding no ad (the network's fill rate). Prints, for each run, the scheduler's pending
+# ad (bench/ads-soak/remote_config.json) with short ads: about 4.6 s of game time a cycle, about
+# one attempt in four finding no ad (the network fills nine loads in ten, and an unfilled load
+# waits its back-off while the next attempt comes 1 s later). Prints, for each run, the scheduler's pending
 # jobs at its first and last cycle attempts (and the most at any) and the peak memory
 # (/usr/bin/time -v). Neither may grow with the run's length.
 #

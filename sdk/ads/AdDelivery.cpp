@@ -11,12 +11,14 @@ void AdDelivery::Trace(std::string_view what) {
   if (trace.Enabled()) trace.Record(engine_.GetTime().Frame(), "ad", {{"what", what}});
 }
 
-void AdDelivery::Trace(AdFormat format, std::string_view adUnitId, std::string_view what,
-                       const nlohmann::ordered_json& fields) {
+void AdDelivery::Trace(AdFormat format, std::string_view adUnitId, std::string_view what, const TraceFields& fields) {
   engine::Trace& trace = engine_.GetTrace();
   if (!trace.Enabled()) return;
   nlohmann::ordered_json event{{"format", AdFormatWord(format)}, {"unit", adUnitId}, {"what", what}};
-  for (const auto& [key, value] : fields.items()) event[key] = value;
+  if (fields) {
+    const nlohmann::ordered_json more = fields();
+    for (const auto& [key, value] : more.items()) event[key] = value;
+  }
   trace.Record(engine_.GetTime().Frame(), "ad", std::move(event));
 }
 

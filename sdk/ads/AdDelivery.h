@@ -15,15 +15,17 @@ class Engine;
 
 namespace sdk {
 
+// The other fields of a trace event, built only when a trace is written.
+using TraceFields = std::function<nlohmann::ordered_json()>;
+
 class AdDelivery {
  public:
   explicit AdDelivery(engine::Engine& engine) : engine_(engine) {}
 
   // Queues `raise` for the main thread's next drain; dropped if this goes first.
   void Post(std::function<void()> raise);
-  // {"event":"ad","format":...,"unit":...,"what":...,...fields}
-  void Trace(AdFormat format, std::string_view adUnitId, std::string_view what,
-             const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+  // {"event":"ad","format":...,"unit":...,"what":...,...fields()}
+  void Trace(AdFormat format, std::string_view adUnitId, std::string_view what, const TraceFields& fields = {});
   // {"event":"ad","what":...}: the SDK as a whole.
   void Trace(std::string_view what);
 

@@ -10,7 +10,7 @@ BannerSlot::BannerSlot(std::string adUnitId, BannerPosition position, AdDelivery
   StartLoad();
 }
 
-void BannerSlot::Raise(const AdInfoEvent& event, std::string_view what, const nlohmann::ordered_json& fields) {
+void BannerSlot::Raise(const AdInfoEvent& event, std::string_view what, const TraceFields& fields) {
   delivery_.Trace(AdFormat::Banner, adUnitId_, what, fields);
   delivery_.Post([&event, id = adUnitId_, ad = *ad_] { event.Raise(id, ad); });
 }
@@ -23,13 +23,15 @@ void BannerSlot::StartLoad() {
 void BannerSlot::FinishLoad(const LoadAnswer& answer) {
   timeLeft_ = network_.Settings().bannerRefresh;
   if (answer.error) {
-    delivery_.Trace(AdFormat::Banner, adUnitId_, "load_failed", {{"code", answer.error->code}});
+    delivery_.Trace(AdFormat::Banner, adUnitId_, "load_failed", [&] {
+      return nlohmann::ordered_json{{"code", answer.error->code}};
+    });
     delivery_.Post([&event = events_.loadFailed, id = adUnitId_, error = *answer.error] { event.Raise(id, error); });
     return;
   }
   ad_ = AdInfo{adUnitId_, AdFormatLabel(AdFormat::Banner), answer.networkName, 0.0};
   impressionDue_ = true;
-  Raise(events_.loaded, "loaded", {{"network", answer.networkName}});
+  Raise(events_.loaded, "loaded", [&] { return nlohmann::ordered_json{{"network", answer.networkName}}; });
   if (visible_) Impression();
 }
 
@@ -42,7 +44,7 @@ void BannerSlot::Show() {
 void BannerSlot::Impression() {
   impressionDue_ = false;
   ad_->revenue = network_.DrawRevenue();
-  Raise(events_.revenuePaid, "revenue", {{"revenue", ad_->revenue}});
+  Raise(events_.revenuePaid, "revenue", [&] { return nlohmann::ordered_json{{"revenue", ad_->revenue}}; });
 }
 
 void BannerSlot::Click() {

@@ -30,8 +30,7 @@ class BannerSlot {
   void StartLoad();
   void FinishLoad(const LoadAnswer& answer);
   void Impression();
-  void Raise(const AdInfoEvent& event, std::string_view what,
-             const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+  void Raise(const AdInfoEvent& event, std::string_view what, const TraceFields& fields = {});
 
   std::string adUnitId_;
   BannerPosition position_;

@@ -15,12 +15,12 @@ FullScreenSlot::FullScreenSlot(AdFormat format, std::string adUnitId, AdDelivery
       events_(events),
       rewardReceived_(rewardReceived) {}
 
-void FullScreenSlot::Trace(std::string_view what, const nlohmann::ordered_json& fields) {
+void FullScreenSlot::Trace(std::string_view what, const TraceFields& fields) {
   delivery_.Trace(format_, adUnitId_, what, fields);
 }
 
 void FullScreenSlot::Raise(const AdInfoEvent& event, std::string_view what, const AdInfo& ad,
-                           const nlohmann::ordered_json& fields) {
+                           const TraceFields& fields) {
   Trace(what, fields);
   delivery_.Post([&event, id = adUnitId_, ad] { event.Raise(id, ad); });
 }
@@ -28,22 +28,24 @@ void FullScreenSlot::Raise(const AdInfoEvent& event, std::string_view what, cons
 void FullScreenSlot::Load() {
   if (loading_) return;
   if (ready_) {
-    Raise(events_.loaded, "loaded", ready_->ad, {{"network", ready_->ad.networkName}});
+    Raise(events_.loaded, "loaded", ready_->ad, [&] {
+      return nlohmann::ordered_json{{"network", ready_->ad.networkName}};
+    });
     return;
   }
   const LoadAnswer answer = network_.DrawLoad();
   loading_ = Loading{answer, answer.latency};
-  Trace("load", {{"latency", engine::TraceNumber(answer.latency)}});
+  Trace("load", [&] { return nlohmann::ordered_json{{"latency", engine::TraceNumber(answer.latency)}}; });
 }
 
 void FullScreenSlot::FinishLoad(const LoadAnswer& answer) {
   if (answer.error) {
-    Trace("load_failed", {{"code", answer.error->code}});
+    Trace("load_failed", [&] { return nlohmann::ordered_json{{"code", answer.error->code}}; });
     delivery_.Post([&event = events_.loadFailed, id = adUnitId_, error = *answer.error] { event.Raise(id, error); });
     return;
   }
   ready_ = Ready{AdInfo{adUnitId_, AdFormatLabel(format_), answer.networkName, 0.0}};
-  Raise(events_.loaded, "loaded", ready_->ad, {{"network", answer.networkName}});
+  Raise(events_.loaded, "loaded", ready_->ad, [&] { return nlohmann::ordered_json{{"network", answer.networkName}}; });
 }
 
 bool FullScreenSlot::Show(float length, float closeAt) {
@@ -69,11 +71,12 @@ bool FullScreenSlot::Show(float length, float closeAt) {
   }
   ad.revenue = network_.DrawRevenue();
   showing_ = Showing{ad, 0.0f, length, closeAt, false};
-  Raise(events_.displayed, "displayed", ad,
-        {{"network", ad.networkName},
-         {"length", engine::TraceNumber(length)},
-         {"closeAt", engine::TraceNumber(closeAt)}});
-  Raise(events_.revenuePaid, "revenue", ad, {{"revenue", ad.revenue}});
+  Raise(events_.displayed, "displayed", ad, [&] {
+    return nlohmann::ordered_json{{"network", ad.networkName},
+                                  {"length", engine::TraceNumber(length)},
+                                  {"closeAt", engine::TraceNumber(closeAt)}};
+  });
+  Raise(events_.revenuePaid, "revenue", ad, [&] { return nlohmann::ordered_json{{"revenue", ad.revenue}}; });
   return true;
 }
 
@@ -89,7 +92,9 @@ void FullScreenSlot::Hide() {
   const AdInfo ad = showing_->ad;
   const float watched = showing_->elapsed;
   showing_.reset();
-  Raise(events_.hidden, "hidden", ad, {{"watched", engine::TraceNumber(watched)}});
+  Raise(events_.hidden, "hidden", ad, [&] {
+    return nlohmann::ordered_json{{"watched", engine::TraceNumber(watched)}};
+  });
 }
 
 void FullScreenSlot::Advance(float seconds) {

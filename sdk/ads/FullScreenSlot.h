@@ -53,9 +53,8 @@ class FullScreenSlot {
   void FinishLoad(const LoadAnswer& answer);
   void RunShownAd(float seconds);
   void Hide();
-  void Raise(const AdInfoEvent& event, std::string_view what, const AdInfo& ad,
-             const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
-  void Trace(std::string_view what, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+  void Raise(const AdInfoEvent& event, std::string_view what, const AdInfo& ad, const TraceFields& fields = {});
+  void Trace(std::string_view what, const TraceFields& fields = {});
 
   AdFormat format_;
   std::string adUnitId_;
