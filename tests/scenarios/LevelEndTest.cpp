@@ -43,7 +43,8 @@ TEST(LevelEnd, BoxedInPreviewLosesAtTheNextHopNotAtTheFirstPaste) {
   ASSERT_EQ(pastes.size(), 1u);
   const auto over = run.Events("game_over");
   ASSERT_EQ(over.size(), 1u);
-  EXPECT_EQ(over[0]["frame"], 42) << "the hop after the first 0.7 s pause (0.7 s = 42 frames), not the paste at frame 13";
+  EXPECT_EQ(over[0]["frame"], 42)
+      << "the hop after the first 0.7 s pause (0.7 s = 42 frames), not the paste at frame 13";
   EXPECT_EQ(over[0]["cause"], "boxed_in");
 }
 
@@ -98,8 +99,9 @@ TEST(LevelEnd, LastBlockOfTheBudgetLosesAndStillPlacesItsCube) {
   EXPECT_EQ(over[0]["cause"], "out_of_blocks");
   const auto mainCube = run.Object(Root("block-budget") + "/Main Cube");
   const auto& cell = pastes[2]["cell"];
-  EXPECT_EQ(mainCube["position"], nlohmann::json::array({std::to_string(cell[0].get<int>()), std::to_string(cell[1].get<int>()),
-                                                         std::to_string(cell[2].get<int>())}))
+  EXPECT_EQ(mainCube["position"],
+            nlohmann::json::array({std::to_string(cell[0].get<int>()), std::to_string(cell[1].get<int>()),
+                                   std::to_string(cell[2].get<int>())}))
       << "the main cube moved onto the last cube";
 }
 
@@ -129,7 +131,7 @@ TEST(LevelEnd, RestartBuildsAFreshLevel) {
   EXPECT_EQ(run.Events("scene_load").size(), 2u);
   const int reload = static_cast<int>(run.Events("scene_load").back()["frame"]);
   EXPECT_EQ(run.Object("/Canvas/Level Over Panel")["active"], false);
-  EXPECT_EQ(run.Object("/Canvas/Broken Screen") .is_object(), true);
+  EXPECT_EQ(run.Object("/Canvas/Broken Screen").is_object(), true);
   // The new controller recorded only the initial cubes again: both are back under the spawner.
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 0").is_object());
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 1").is_object());
