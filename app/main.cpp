@@ -115,7 +115,9 @@ int Main(int argc, char** argv) {
 
   zelvorn_app::PlayOptions playOptions;
   CLI::App* play = app.add_subcommand(
-      "play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game");
+      "play",
+      "Play in a window: a click, a touch or the space bar taps; the arrow keys press the arrow panel's "
+      "buttons while it is shown, else go to the game as keys");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
   bool terminal = false;

@@ -79,6 +79,16 @@ void GameController::ChoosePreviewCell() {
   engine::TraceComponentEvent(*this, "hop", [&] { return nlohmann::ordered_json{{"cell", CellJson(chosen)}}; });
 }
 
+bool GameController::SteerPreview(int32_t dx, int32_t dy) {
+  if (!cubeToPlace) return false;
+  const engine::Vec3 cell(static_cast<float>(int64_t{newestCell_.x} + dx),
+                          static_cast<float>(int64_t{newestCell_.y} + dy), static_cast<float>(newestCell_.z));
+  if (!IsCellFree(cell)) return false;
+  cubeToPlace->SetPosition(cell);
+  engine::TraceComponentEvent(*this, "steer", [&] { return nlohmann::ordered_json{{"cell", CellJson(cell)}}; });
+  return true;
+}
+
 bool GameController::IsCellFree(engine::Vec3 t) const {
   if (t.y == 0.0f) return false;
   for (const engine::Vec3& q : occupiedPositions_) {

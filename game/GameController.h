@@ -64,6 +64,9 @@ class GameController : public engine::Component {
   void NextLevel();
   void SetUiTransition(bool value);
   void NoOperation() {}
+  // Puts the preview cube on the newest cell's neighbour (dx, dy) when that cell is free (the
+  // arrow-control panel's steering); otherwise nothing moves. True when it moved.
+  bool SteerPreview(int32_t dx, int32_t dy);
 
   // Read-only views for the level's other components and for tests.
   CubePosition NewestCell() const { return newestCell_; }

@@ -4,13 +4,24 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ArowControl.h"
 #include "game/CountdownTimer.h"
+#include "game/EconomicSystem.h"
 #include "game/GameController.h"
 #include "game/GameMode.h"
+#include "game/Gold.h"
+#include "game/GoldMagnet.h"
+#include "game/GoldMagnetBrain.h"
 #include "game/LevelSystem.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
+#include "game/MultiplyGoldBrain.h"
 #include "game/Power.h"
+#include "game/PowerUpgrade.h"
+#include "game/PreviewArrow.h"
+#include "game/SlowMotion.h"
+#include "game/SppedManage.h"
+#include "game/UpgradeSystem.h"
 
 namespace Zelvorn {
 
@@ -23,6 +34,17 @@ void RegisterGameTypes() {
   GameMode::Describe(registry.AddComponent<GameMode>("GameMode"));
   LevelSystem::Describe(registry.AddComponent<LevelSystem>("LevelSystem"));
   Power::Describe(registry.AddComponent<Power>("Power"));
+  EconomicSystem::Describe(registry.AddComponent<EconomicSystem>("EconomicSystem"));
+  Gold::Describe(registry.AddComponent<Gold>("Gold"));
+  GoldMagnet::Describe(registry.AddComponent<GoldMagnet>("GoldMagnet"));
+  PowerUpgrade::Describe(registry.AddRecord<PowerUpgrade>("PowerUpgrade"));
+  UpgradeSystem::Describe(registry.AddComponent<UpgradeSystem>("UpgradeSystem"));
+  ArowControl::Describe(registry.AddComponent<ArowControl>("ArowControl"));
+  GoldMagnetBrain::Describe(registry.AddComponent<GoldMagnetBrain>("GoldMagnetBrain"));
+  MultiplyGoldBrain::Describe(registry.AddComponent<MultiplyGoldBrain>("MultiplyGoldBrain"));
+  SlowMotion::Describe(registry.AddComponent<SlowMotion>("SlowMotion"));
+  SppedManage::Describe(registry.AddComponent<SppedManage>("SppedManage"));
+  PreviewArrow::Describe(registry.AddComponent<PreviewArrow>("PreviewArrow"));
 }
 
 }  // namespace Zelvorn

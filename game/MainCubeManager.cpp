@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameController.h"
 #include "game/Power.h"
+#include "game/SpawnAt.h"
 #include "presentation/EncouragingText.h"
 
 namespace Zelvorn {
@@ -20,9 +21,7 @@ constexpr float kHitsResetDelay = 0.1f;
 
 void MainCubeManager::OnCreated() { engine::SharedInstance<MainCubeManager>::Set(*this); }
 
-void MainCubeManager::SpawnEffect(const engine::Template& effect) const {
-  if (effect) engine::Instantiate(effect, GetTransform().Position(), engine::IdentityRotation());
-}
+void MainCubeManager::SpawnEffect(const engine::Template& effect) const { SpawnAt(effect, GetTransform()); }
 
 void MainCubeManager::OnTriggerContact(engine::Collider& other) {
   const engine::SceneObject& touched = other.Object();

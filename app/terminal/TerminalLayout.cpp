@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace zelvorn_terminal {
@@ -93,12 +94,16 @@ struct SideLine {
   std::optional<char> hotkey;  // Button
 };
 
-std::vector<SideLine> SideLines(const UiView& ui, const UiButton* selected) {
-  std::vector<SideLine> lines;
+using SideBlock = std::vector<SideLine>;
+
+// The HUD texts, then each panel as a box: blocks that stay whole in a column.
+std::vector<SideBlock> SideBlocks(const UiView& ui, const UiButton* selected) {
+  std::vector<SideBlock> blocks;
+  if (!ui.hud.empty()) blocks.emplace_back();
   for (const UiLine& hud : ui.hud)
-    lines.push_back({SideLine::Kind::Text, hud.text, {.color = hud.color, .bold = true}, std::nullopt});
+    blocks.back().push_back({SideLine::Kind::Text, hud.text, {.color = hud.color, .bold = true}, std::nullopt});
   for (const UiPanel& panel : ui.panels) {
-    if (!lines.empty()) lines.push_back({SideLine::Kind::Text, "", {}, std::nullopt});
+    SideBlock& lines = blocks.emplace_back();
     lines.push_back({SideLine::Kind::PanelTop,
                      panel.title.empty() ? "Buttons" : panel.title,
                      {.color = panel.titleColor, .bold = true},
@@ -113,12 +118,40 @@ std::vector<SideLine> SideLines(const UiView& ui, const UiButton* selected) {
     }
     lines.push_back({SideLine::Kind::PanelBottom, "", {}, std::nullopt});
   }
-  return lines;
+  return blocks;
 }
 
-int SideWidth(const std::vector<SideLine>& lines) {
+// The blocks in order, in as few columns of at most `rows` lines as they fill, a blank line
+// between two blocks of a column; none when a block alone is taller than `rows`.
+std::vector<SideBlock> FlowIntoColumns(const std::vector<SideBlock>& blocks, int rows) {
+  std::vector<SideBlock> columns;
+  for (const SideBlock& block : blocks) {
+    if (static_cast<int>(block.size()) > rows) return {};
+    if (columns.empty() || static_cast<int>(columns.back().size() + 1 + block.size()) > rows)
+      columns.emplace_back();
+    else
+      columns.back().push_back({SideLine::Kind::Text, "", {}, std::nullopt});
+    columns.back().insert(columns.back().end(), block.begin(), block.end());
+  }
+  return columns;
+}
+
+int TallestColumn(const std::vector<SideBlock>& columns) {
+  size_t tallest = 0;
+  for (const SideBlock& column : columns) tallest = std::max(tallest, column.size());
+  return static_cast<int>(tallest);
+}
+
+// Side by side, `sideWidth` columns wide each.
+int ColumnsWidth(const std::vector<SideBlock>& columns, int sideWidth) {
+  const int count = std::max<int>(1, static_cast<int>(columns.size()));
+  return count * sideWidth + (count - 1) * kGap;
+}
+
+int SideWidth(const std::vector<SideBlock>& blocks) {
   int widest = 0;
-  for (const SideLine& line : lines) widest = std::max(widest, Cells(line.text) + 8);  // box, "[k] " and margins
+  for (const SideBlock& block : blocks)
+    for (const SideLine& line : block) widest = std::max(widest, Cells(line.text) + 8);  // box, "[k] " and margins
   return std::clamp(widest, kMinSideWidth, kMaxSideWidth);
 }
 
@@ -242,26 +275,30 @@ CellLook LookOf(CellKind kind) {
 
 TerminalFrame LayOutFrame(const PlayPlane& plane, const UiView& ui, int width, int height,
                           const std::string& selectedButton) {
-  const std::vector<SideLine> side = SideLines(ui, ui.Selection(selectedButton));
-  const int sideWidth = SideWidth(side);
-  const int sideHeight = static_cast<int>(side.size());
+  const std::vector<SideBlock> blocks = SideBlocks(ui, ui.Selection(selectedButton));
+  const int sideWidth = SideWidth(blocks);
   const PlaneBounds bounds = BoundsOf(plane);
   const int minColumns = static_cast<int>(std::min<int64_t>(bounds.Columns(), kMinGridCells));
   const int minRows = static_cast<int>(std::min<int64_t>(bounds.Rows(), kMinGridRows));
   const int body = height - 3;    // between the title row and the legend and help rows
   constexpr int kGridChrome = 2;  // the box's two sides (or top and bottom)
 
-  // Beside: the grid takes what the side column leaves; below: the grid takes the full width
-  // and the rows the side column leaves.
-  const int besideColumns = (width - sideWidth - kGap - kGridChrome) / kCellColumns;
+  // Beside: the side columns take the body's height and the grid what width they leave; below:
+  // the side columns take the rows the smallest grid leaves, and the grid the rest.
+  const std::vector<SideBlock> besideSide = FlowIntoColumns(blocks, body);
+  const int besideColumns = (width - ColumnsWidth(besideSide, sideWidth) - kGap - kGridChrome) / kCellColumns;
   const int besideRows = body - kGridChrome;
-  const bool beside = besideColumns >= minColumns && besideRows >= minRows && sideHeight <= body;
+  const bool beside = (blocks.empty() || !besideSide.empty()) && besideColumns >= minColumns && besideRows >= minRows;
+  const std::vector<SideBlock> belowSide = FlowIntoColumns(blocks, body - kGridChrome - kGap - minRows);
   const int belowColumns = (width - kGridChrome) / kCellColumns;
-  const int belowRows = body - kGridChrome - kGap - sideHeight;
-  const bool below = !beside && belowColumns >= minColumns && belowRows >= minRows && width >= sideWidth;
-  if (!beside && !below)
+  const int belowRows = body - kGridChrome - kGap - TallestColumn(belowSide);
+  const bool below = !beside && (blocks.empty() || !belowSide.empty()) && belowColumns >= minColumns &&
+                     belowRows >= minRows && width >= ColumnsWidth(belowSide, sideWidth);
+  if (!beside && !below) {
+    const std::vector<SideBlock> oneColumn = FlowIntoColumns(blocks, std::numeric_limits<int>::max());
     return TooSmall(width, height, minColumns * kCellColumns + kGridChrome + kGap + sideWidth,
-                    std::max(minRows + kGridChrome, sideHeight) + 3);
+                    std::max(minRows + kGridChrome, TallestColumn(oneColumn)) + 3);
+  }
 
   TerminalFrame frame(width, height);
   frame.Put(0, 0, std::string(width, ' '), {.reverse = true});
@@ -271,10 +308,11 @@ TerminalFrame LayOutFrame(const PlayPlane& plane, const UiView& ui, int width, i
       WindowOn(plane, bounds, beside ? besideColumns : belowColumns, beside ? besideRows : belowRows);
   DrawLegend(frame, DrawGrid(frame, plane, window, 0, 1), 0, height - 2, width);
   const int gridWidth = window.columns * kCellColumns + kGridChrome;
-  if (beside)
-    DrawSide(frame, side, gridWidth + kGap, 1, sideWidth);
-  else
-    DrawSide(frame, side, 0, 1 + window.rows + kGridChrome + kGap, sideWidth);
+  const std::vector<SideBlock>& side = beside ? besideSide : belowSide;
+  const int sideX = beside ? gridWidth + kGap : 0;
+  const int sideY = beside ? 1 : 1 + window.rows + kGridChrome + kGap;
+  for (size_t i = 0; i < side.size(); ++i)
+    DrawSide(frame, side[i], sideX + static_cast<int>(i) * (sideWidth + kGap), sideY, sideWidth);
   return frame;
 }
 

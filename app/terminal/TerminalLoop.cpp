@@ -1,5 +1,6 @@
 #include "app/terminal/TerminalLoop.h"
 
+#include "app/ArrowKeyRouting.h"
 #include "app/FramePacer.h"
 #include "app/terminal/AdView.h"
 #include "app/terminal/PlayPlane.h"
@@ -21,6 +22,7 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
     const float measuredSeconds = pacer.BeginFrame();
     TerminalInput input = controls.Take(device.ReadKeys(), shown);
     if (input.quitRequested) break;
+    zelvorn_app::RouteArrowKeys(engine, input.game);
     if (!options.script) {
       if (ads)
         for (const zelvorn_app::AdTouch touch : TakeAdInput(ads->Screen(), input.game)) session.TouchAd(touch);

@@ -104,6 +104,11 @@ class ViewBuilder {
     }
     for (size_t i = 0; i < view_.panels.size(); ++i)
       if (view_.panels[i].title.empty() && panelBackdrops_[i]) view_.panels[i].title = panelBackdrops_[i]->Name();
+    // Loose controls sit on the HUD, under every panel: an open panel's buttons are pressed first.
+    if (const auto loose = panelIndex_.find(nullptr); loose != panelIndex_.end()) {
+      const auto at = view_.panels.begin() + static_cast<std::ptrdiff_t>(loose->second);
+      std::rotate(view_.panels.begin(), at, at + 1);
+    }
     return std::move(view_);
   }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ArrowKeyRouting.h"
 #include "app/FramePacer.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
@@ -48,6 +49,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
+    zelvorn_app::RouteArrowKeys(engine, input.game);
     if (!options.script) {
       const sdk::AdScreen ads = sdk::StandIns::Current().GetAdMediation().Screen();
       for (const zelvorn_app::AdTouch touch : TakeAdTaps(ads, input.game.taps, window->Size())) session->TouchAd(touch);

@@ -43,8 +43,7 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
   const fs::path dir = temp.Path();
   std::ofstream(dir / "file") << "not a folder";
   std::ofstream(dir / "banana.txt") << "0.1 tap\n0.5 key banana\n";
-  std::ofstream(dir / "win.txt")
-      << "0.8 tap\n1.5 tap\n2.9 key up\n3.0 key space\n4.2 tap\n5.5 tap\n6.3 tap\n8.0 quit\n";
+  std::ofstream(dir / "win.txt") << "0.96 tap\n1.6 key space\n4.27 tap\n4.62 tap\n4.88 tap\n6.1 tap\n8.0 quit\n";
   std::ofstream(dir / "lose.txt") << "0.1 tap\n";
   std::ofstream(dir / "half.txt") << "0.5 quit\n";
   std::ofstream(dir / "far.txt") << "1e20 quit\n";

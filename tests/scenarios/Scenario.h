@@ -20,6 +20,8 @@ enum Level {
   kEmptySpawner,
   kFixedPreview,
   kOffGrid,
+  kEconomyCorridor,  // a corridor to the right: every tap pastes on the next cell, past gold and powers
+  kSlowMotion,       // open space with a slow-motion pickup on every neighbour of the start
 };
 
 struct Run {
@@ -38,5 +40,10 @@ struct Run {
 
 // Plays `level` for `seconds` with the given input script (the runner's script format).
 Run Play(Level level, const std::string& script, double seconds, uint64_t seed = 1);
+// The same with the data folder `dataDir` as it stands, stored progress and level index included,
+// so that runs can follow one another like launches of the game. `scene`: a build index or a
+// scene file for `--scene`; empty for the stage.
+Run PlayIn(const std::filesystem::path& dataDir, const std::string& script, double seconds, uint64_t seed = 1,
+           const std::string& scene = "");
 
 }  // namespace scenario
