@@ -22,10 +22,13 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
     const float measuredSeconds = pacer.BeginFrame();
     TerminalInput input = controls.Take(device.ReadKeys(), shown);
     if (input.quitRequested) break;
-    zelvorn_app::RouteArrowKeys(engine, input.game);
     if (!options.script) {
-      if (ads)
-        for (const zelvorn_app::AdTouch touch : TakeAdInput(ads->Screen(), input.game)) session.TouchAd(touch);
+      if (ads) {
+        const sdk::AdScreen screen = ads->Screen();
+        for (const zelvorn_app::AdTouch touch : TakeAdInput(screen, input.game)) session.TouchAd(touch);
+        zelvorn_app::KeepFromGameUnderAd(screen, input.game);
+      }
+      zelvorn_app::RouteArrowKeys(engine, input.game);
       engine.PendingInput().Append(std::move(input.game));
     }
     if (options.frames && session.FramesRun() >= *options.frames) break;

@@ -49,10 +49,11 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    zelvorn_app::RouteArrowKeys(engine, input.game);
     if (!options.script) {
       const sdk::AdScreen ads = sdk::StandIns::Current().GetAdMediation().Screen();
       for (const zelvorn_app::AdTouch touch : TakeAdTaps(ads, input.game.taps, window->Size())) session->TouchAd(touch);
+      zelvorn_app::KeepFromGameUnderAd(ads, input.game);
+      zelvorn_app::RouteArrowKeys(engine, input.game);
       engine.PendingInput().Append(std::move(input.game));
     }
     if (options.frames && session->FramesRun() >= *options.frames) break;

@@ -142,7 +142,8 @@ TEST_F(TerminalPlay, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
 
 TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButtonAndARecordingReplaysThem) {
   // The game's level scene: the banner as soon as the remote values are in, the first cycle ad 3 s
-  // later, after the popup's 2 s: on screen from about 5.4 s for 8 s. A space at 7 s, 'c' at 8 s.
+  // later, after the popup's 2 s: on screen from about 5.4 s for 8 s. A space at 7 s, the up arrow (the
+  // gold shortcut) at 7.5 s, 'c' at 8 s.
   // The remote values of an earlier session in this process stay in for the launch: a fresh one.
   RemoteConfigStore::ResetForTests();
   fs::create_directories(temp / "data");
@@ -154,7 +155,7 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   options.dataDir = temp / "data";
   options.trace = temp / "trace.jsonl";
   options.record = temp / "session.txt";
-  const auto frames = Run({{7.0, Char(U' ')}, {8.0, Char(U'c')}}, 10);
+  const auto frames = Run({{7.0, Char(U' ')}, {7.5, Key(Kind::Up)}, {8.0, Char(U'c')}}, 10);
   ASSERT_EQ(frames.size(), 600u);
 
   const int banner = FirstShowing(frames, "Ad: Brook banner");
@@ -173,12 +174,13 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   EXPECT_FALSE(Shows(frames[ad], "Level 1")) << frames[ad];
   EXPECT_FALSE(Shows(frames[ad], "Skip level")) << frames[ad];
 
-  // The space at 7 s clicked the ad, not the game; 'c' at 8 s closed it and the game is back.
+  // The space at 7 s clicked the ad, the up arrow reached nothing; 'c' at 8 s closed it and the game is back.
   EXPECT_TRUE(Shows(frames[479], "Advertisement")) << frames[479];
   EXPECT_FALSE(Shows(frames[481], "Advertisement")) << frames[481];
   EXPECT_TRUE(Shows(frames[481], "Level 1")) << frames[481];
   const std::string trace = app_test::ReadFile(temp / "trace.jsonl");
   EXPECT_EQ(trace.find("\"event\":\"paste\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"reason\":\"shortcut\""), std::string::npos);
   EXPECT_NE(trace.find("\"what\":\"clicked\""), std::string::npos);
   EXPECT_NE(trace.find("\"what\":\"hidden\""), std::string::npos);
 
