@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/storage/Preferences.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/scenarios/Scenario.h"
@@ -58,6 +59,8 @@ class AdsScenario : public ::testing::Test {
               uint64_t seed = 1, const std::string& name = "run") {
     const fs::path dir = temp / name;
     fs::create_directories(dir / "data");
+    // A player who has finished the tutorial: the script's taps reach the level.
+    engine::Preferences::Open(dir / "data" / "prefs.sqlite3").SetInt("state", 1);
     if (!remoteValues.is_null()) std::ofstream(dir / "data" / "remote_config.json") << remoteValues.dump();
     std::ofstream(dir / "settings.json") << settings.dump();
     std::ofstream(dir / "inputs.txt") << script;
