@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean
+.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean screenshots
 
 deps:
 	@scripts/install-deps.sh
@@ -40,6 +40,11 @@ test-tsan: deps
 
 bench: deps
 	bench/run.sh
+
+# One PNG per state of docs/screenshots/states.txt, then each state's frame time at 1280x720.
+screenshots: build
+	scripts/screenshots.sh $(BUILD)
+	scripts/screenshots.sh --frame-times $(BUILD)
 
 # The libFuzzer targets (clang), each run FUZZ_SECONDS from its seeds in fuzz/corpus/, FUZZ_PARALLEL
 # at a time; prints the executions per target. A finding is kept in build-fuzz/findings/.

@@ -356,8 +356,8 @@ void Engine::Frame(float unscaledDelta) {
   ApplySceneLoad();  // 1
   time_.BeginFrame(unscaledDelta);
   const HookWalk walk(*this);
-  TakeInput();                                                  // 2
-  RunFirstFrameHooks();                                         // 3
+  TakeInput();                                                                            // 2
+  RunFirstFrameHooks();                                                                   // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
   RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });                 // 5
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());

@@ -94,8 +94,8 @@ class SceneObject {
   std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;   // activeSelf_ of this object and every ancestor
-  bool live_ = false;               // hooks may run: building has finished
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
+  bool live_ = false;              // hooks may run: building has finished
   bool removalPending_ = false;
   bool survives_ = false;
   Transform transform_{*this};

@@ -153,7 +153,8 @@ void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorM
       for (ColliderSlot* slot : found->second.colliders) {
         const uint64_t stamp = transform.LastChange();
         if (stamp == slot->syncedStamp && object.Layer() == slot->syncedLayer) continue;
-        if (object.Layer() != slot->syncedLayer || ScaleChanged(slot->syncedScale, WorldScale(transform.LocalToWorld())))
+        if (object.Layer() != slot->syncedLayer ||
+            ScaleChanged(slot->syncedScale, WorldScale(transform.LocalToWorld())))
           Rebuild(object);  // resyncs every collider of the object
         else if (slot->own)
           Carry(*bullet_, *rayGrid_, *slot);
