@@ -41,10 +41,12 @@ void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
   command.add_option("--seed", o.seed, "Seed of the shared random generator (default: the script's, else 1)");
   command.add_option("--dt", o.frameTime, "Fixed frame time in seconds (default: the script's, else 1/60)")
       ->check(Positive());
-  command.add_option("--script", o.script,
-                     "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key up|down|left|right|space', "
-                     "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> quit'; "
-                     "'@N' for frame N in place of seconds; 'seed N' and 'dt S' set the session; '#' comments");
+  command.add_option(
+      "--script", o.script,
+      "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key up|down|left|right|space', "
+      "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> ad close|watch|dismiss|click', "
+      "'<seconds> quit'; "
+      "'@N' for frame N in place of seconds; 'seed N' and 'dt S' set the session; '#' comments");
   command.add_option("--data-dir", o.dataDir,
                      "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
   command.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");

@@ -7,6 +7,7 @@
 #include "app/ArrowKeyRouting.h"
 #include "app/AutoplayBot.h"
 #include "app/FramePacer.h"
+#include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
 #include "app/window/FrameRenderer.h"
 #include "app/window/Screenshot.h"
@@ -16,6 +17,7 @@
 #include "app/window/WindowPause.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
+#include "sdk/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -78,6 +80,9 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
         pacer.EndFrame();
         continue;
       }
+      const sdk::AdScreen ads = sdk::StandIns::Current().GetAdMediation().Screen();
+      for (const zelvorn_app::AdTouch touch : TakeAdTaps(ads, game.taps, window->Size())) session->TouchAd(touch);
+      zelvorn_app::KeepFromGameUnderAd(ads, game);
       zelvorn_app::RouteArrowKeys(engine, game);
       engine.PendingInput().Append(std::move(game));
     }

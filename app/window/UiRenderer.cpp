@@ -6,10 +6,12 @@
 #include <cfloat>
 #include <vector>
 
+#include "app/window/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/StackedTexts.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
+#include "sdk/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -66,6 +68,8 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   for (size_t i = 0; i < items.size(); ++i)
     if (drawn[i]) DrawItem(drawList, items[i]);
   lossReason_.Draw(drawList, engine, items, fonts_);
+  if (sdk::StandIns::HasCurrent())
+    DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
   if (!banner.empty()) DrawBanner(drawList, screenSize, banner);
   imgui_.EndFrame();

@@ -2,8 +2,9 @@
 // Draws the UI from UiSystem::DrawList(): rects in their colour or with their sprite, text labels
 // at their size and alignment (light ones with a dark outline; of texts stacked in one place only
 // the newest), toggles as switches; each with its display groups' opacity, its rotation, and the
-// look its animation flags give it (FlagEffects); and the cause of a loss on the level-over panel.
-// Draws with Dear ImGui over whatever is in the framebuffer. Needs a current context.
+// look its animation flags give it (FlagEffects); the cause of a loss on the level-over panel;
+// then the ads on top (AdOverlay). Draws with Dear ImGui over whatever is in the framebuffer.
+// Needs a current context.
 #include <filesystem>
 #include <string_view>
 

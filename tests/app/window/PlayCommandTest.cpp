@@ -128,9 +128,17 @@ TEST_F(PlayCommand, TheAutoplayBotPlaysInTheWindowAsItDoesHeadless) {
   ASSERT_EQ(Run("", "run --autoplay --quiet" + data + (dir / "run-data").string(), dir / "run-out"), 0)
       << ReadFile(dir / "run-out");
   Play("SDL_AUDIODRIVER=dummy", "--autoplay --frames 1000000" + data + (dir / "play-data").string());
-  const std::string report = ReadFile(dir / "run-out");
+  // The bot's own lines; the log's lines around them fall where each front end prints them.
+  const auto botLines = [](const std::string& text) {
+    std::istringstream in(text);
+    std::string lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.starts_with("autoplay: ")) lines += line + '\n';
+    return lines;
+  };
+  const std::string report = botLines(ReadFile(dir / "run-out"));
   EXPECT_NE(report.find("autoplay: won every level"), std::string::npos) << report;
-  EXPECT_NE(ReadFile(dir / "play-out").find(report), std::string::npos) << "the same levels, pastes and times";
+  EXPECT_EQ(botLines(ReadFile(dir / "play-out")), report) << "the same levels, pastes and times";
 }
 
 TEST_F(PlayCommand, WithoutASoundCardOneLineSaysSoAndTheAlsaLibraryKeepsQuiet) {
