@@ -9,7 +9,8 @@ namespace Zelvorn {
 void CameraShake::OnCreated() { instance_ = this; }
 
 void CameraShake::Shake(float duration, float intensity) {
-  TraceGameEvent(*this, "camera_shake", {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
+  TraceGameEvent(*this, "camera_shake",
+                 {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
   StartRoutine(ShakeRoutine(duration, intensity));
 }
 
@@ -18,7 +19,7 @@ engine::Routine CameraShake::ShakeRoutine(float duration, float intensity) {
   const engine::Vec3 anchor = t.Position();
   float elapsed = 0.0f;
   while (elapsed < duration) {
-    engine::Random& random = engine::SharedRandom();
+    engine::RandomSource& random = engine::SharedRandom();
     const float x = random.Range(-intensity, intensity);
     const float y = random.Range(-intensity, intensity);
     const float z = random.Range(-intensity, intensity);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "bench/level/LevelRun.h"
+#include "bench/level/ScenarioReference.h"
 
 namespace {
 
@@ -12,11 +13,15 @@ constexpr int64_t kFrames = 600;
 
 void LevelFrames(benchmark::State& state) {
   try {
-    level_bench::LevelRun run({.cubes = static_cast<int32_t>(state.range(0)), .frames = kFrames});
+    level_bench::LevelRun run({.cubes = static_cast<int32_t>(state.range(0)), .frames = kFrames, .trace = {}});
     for (auto _ : state) run.Frame();
     state.counters["build_ms"] = run.BuildMilliseconds();
     state.counters["cubes_end"] = run.PlacedCubes();
     state.counters["hits_total"] = static_cast<double>(run.HitsTotal());
+    const level_bench::ScenarioResults results = level_bench::ResultsOf(run);
+    const auto reference = level_bench::ReferenceResults(run.Layout().Cubes(), level_bench::kScenarioSeed, kFrames);
+    if (reference && !(*reference == results))
+      state.SkipWithError(("the reference results differ: " + level_bench::Describe(results)).c_str());
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }

@@ -36,12 +36,11 @@ ColliderPair Ordered(uint64_t a, uint64_t b) { return a < b ? ColliderPair(a, b)
 
 }  // namespace
 
-std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet,
-                                       const std::map<uint64_t, std::unique_ptr<ColliderSlot>>& colliders,
+std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint64_t, ColliderSlot*>& triggers,
                                        float depth) {
   std::vector<ColliderPair> overlaps;
-  for (const auto& [serial, trigger] : colliders) {
-    auto* ghost = trigger->own ? btGhostObject::upcast(trigger->own.get()) : nullptr;
+  for (const auto& [serial, trigger] : triggers) {
+    auto* ghost = btGhostObject::upcast(trigger->own.get());
     if (!ghost) continue;
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
       btCollisionObject& other = *ghost->getOverlappingObject(i);

@@ -2,7 +2,6 @@
 // Internal to the physics module: which trigger pairs interpenetrate right now.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/physics/OverlapTracker.h"
@@ -14,8 +13,9 @@ struct ColliderSlot;
 
 // Every pair of colliders on different objects, at least one a trigger, whose shapes go into
 // each other deeper than `depth` world units (so face-touching neighbours do not count).
-// Candidates come from the triggers' broadphase lists, which must be up to date.
-std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet,
-                                       const std::map<uint64_t, std::unique_ptr<ColliderSlot>>& colliders, float depth);
+// Candidates come from the triggers' broadphase lists, which must be up to date; `triggers` holds
+// every collider built as a trigger, by serial.
+std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint64_t, ColliderSlot*>& triggers,
+                                       float depth);
 
 }  // namespace engine
