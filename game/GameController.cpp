@@ -130,6 +130,7 @@ void GameController::GameOver() {
     if (!cube) continue;
     engine::Body* body = cube->GetComponent<engine::Body>();
     if (!body) body = &cube->AddComponent<engine::Body>();
+    body->collidesWithBodies = false;  // the pieces fly apart; a big level's thousands would cost their contacts
     body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
     cube->GetTransform().SetParent(nullptr, true);
   }

@@ -22,6 +22,10 @@ class Body : public Component {
   float mass = 1.0f;         // kg, default 1; values below kMinimumMass count as kMinimumMass
   bool useGravity = true;    // default true
   bool isKinematic = false;  // default false
+  // Default true. False makes a dynamic body pass through the other dynamic bodies that have it
+  // false too: thousands of pieces of debris then cost their fall, not their contacts. Fixed
+  // colliders, triggers and kinematic bodies still meet it; read at every step.
+  bool collidesWithBodies = true;
 
   static constexpr float kMinimumMass = 1e-4f;  // kg
 

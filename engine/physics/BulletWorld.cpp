@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
+#include "engine/physics/Body.h"
+#include "engine/physics/PairCache.h"
 #include "engine/physics/PhysicsSlots.h"
 
 namespace engine {
@@ -18,11 +20,19 @@ bool IsDynamic(const btCollisionObject& object) {
   return object.getUserIndex() == kBodySlot && !object.isStaticOrKinematicObject();
 }
 
-// Trigger pairs get no contact response; their overlap is measured separately.
-void SkipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+// Two pieces of debris: dynamic bodies that both pass through other bodies.
+bool DebrisPair(const btCollisionObject& a, const btCollisionObject& b) {
+  const BodySlot* first = IsDynamic(a) ? BodySlotOf(a) : nullptr;
+  const BodySlot* second = IsDynamic(b) ? BodySlotOf(b) : nullptr;
+  return first && second && !first->body.collidesWithBodies && !second->body.collidesWithBodies;
+}
+
+// Trigger pairs get no contact response; their overlap is measured separately. Debris pairs made
+// before a body was marked as debris stay in the broadphase, but get no contacts either.
+void SkipPairsWithoutContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (IsTrigger(a) || IsTrigger(b)) return;
+  if (IsTrigger(a) || IsTrigger(b) || DebrisPair(a, b)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -35,7 +45,7 @@ struct BulletWorld::PairFilter : btOverlapFilterCallback {
       return false;
     const auto& a = *static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (OwnerOf(a) == OwnerOf(b)) return false;
+    if (OwnerOf(a) == OwnerOf(b) || DebrisPair(a, b)) return false;
     return IsTrigger(a) || IsTrigger(b) || IsDynamic(a) || IsDynamic(b);
   }
 };
@@ -43,7 +53,8 @@ struct BulletWorld::PairFilter : btOverlapFilterCallback {
 BulletWorld::BulletWorld(btVector3 gravity)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<PairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
       filter_(std::make_unique<PairFilter>()),
@@ -53,7 +64,7 @@ BulletWorld::BulletWorld(btVector3 gravity)
   // Fixed objects are moved by hand (Add, and updateSingleAabb by the world), so the per-step
   // AABB pass only needs the moving bodies.
   world_->setForceUpdateAllAabbs(false);
-  dispatcher_->setNearCallback(SkipTriggerPairs);
+  dispatcher_->setNearCallback(SkipPairsWithoutContacts);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
 }

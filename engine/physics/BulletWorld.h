@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the physics module: the Bullet dynamics world and the rules it collides by.
 //  - Everything collides with everything, except the Bullet objects of one scene object with
-//    each other, and pairs in which neither side is a trigger or a dynamic body (nothing there
-//    could move or be reported).
+//    each other, pairs in which neither side is a trigger or a dynamic body (nothing there
+//    could move or be reported), and two dynamic bodies that both have collidesWithBodies off.
 //  - Trigger pairs are found by the broadphase only; their overlap is measured after the step
 //    (see OverlapScan), so the narrowphase skips them.
 //  - The broadphase pairs an object as soon as its AABB is set (updateSingleAabb), not only in
@@ -31,6 +31,7 @@ class BulletWorld {
   struct PairFilter;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btOverlappingPairCache> pairs_;  // the broadphase's, kept by us
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlappingPairCallback> ghostPairs_;

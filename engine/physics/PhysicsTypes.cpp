@@ -21,7 +21,8 @@ void RegisterPhysicsTypes() {
   registry.AddComponent<Body>("Body")
       .Field("mass", &Body::mass)
       .Field("useGravity", &Body::useGravity)
-      .Field("isKinematic", &Body::isKinematic);
+      .Field("isKinematic", &Body::isKinematic)
+      .Field("collidesWithBodies", &Body::collidesWithBodies);
   registry.AddComponent<PolygonCollider2D>("PolygonCollider2D").Field("points", &PolygonCollider2D::points);
 }
 

@@ -135,6 +135,43 @@ std::vector<float> RunPile() {
   return poses;
 }
 
+TEST_F(BodyTest, DebrisPassesThroughDebrisButNotThroughOtherBodiesOrFixedColliders) {
+  // Two cubes made half inside each other: bodies push apart, two pieces of debris fall alike.
+  struct Case {
+    const char* what;
+    bool firstCollides;
+    bool secondCollides;
+    bool pushedApart;
+  };
+  const Case cases[] = {
+      {"two bodies", true, true, true},
+      {"a body and debris", true, false, true},
+      {"two pieces of debris", false, false, false},
+  };
+  for (const Case& c : cases) {
+    engine::Engine scene;
+    engine::SceneObject& first = scene.CreateObject("First");
+    engine::SceneObject& second = scene.CreateObject("Second");
+    second.GetTransform().SetPosition({0.5f, 0, 0});
+    for (engine::SceneObject* cube : {&first, &second}) cube->AddComponent<engine::BoxCollider>();
+    // Marked once in the world, as a loss does: pairs that already exist must drop their contacts.
+    first.AddComponent<engine::Body>().collidesWithBodies = c.firstCollides;
+    second.AddComponent<engine::Body>().collidesWithBodies = c.secondCollides;
+    for (int i = 0; i < 10; ++i) scene.Frame(engine::PhysicsWorld::kFixedStep);
+    const float gap = second.GetTransform().Position().x - first.GetTransform().Position().x;
+    if (c.pushedApart)
+      EXPECT_GT(gap, 0.6f) << c.what;
+    else
+      EXPECT_FLOAT_EQ(gap, 0.5f) << c.what;
+  }
+  // Debris still lands on a fixed collider.
+  engine::SceneObject& floor = Cube("Floor", {0, -1, 0});
+  engine::SceneObject& piece = Cube("Piece", {0, 0.2f, 0});
+  piece.AddComponent<engine::Body>().collidesWithBodies = false;
+  Steps(60);
+  EXPECT_GT(piece.GetTransform().Position().y, floor.GetTransform().Position().y + 0.9f);
+}
+
 TEST(BodyDeterminism, SameSceneTwiceGivesTheSameBytes) {
   const std::vector<float> first = RunPile();
   const std::vector<float> second = RunPile();
