@@ -4,7 +4,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan test-tsan bench fuzz clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build play test test-asan test-tsan bench fuzz install clean
 
 deps:
 	@scripts/install-deps.sh
@@ -45,6 +47,11 @@ fuzz: deps
 	  -DZELVORN_FUZZ=ON -DZELVORN_WINDOW=OFF -DZELVORN_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_TARGETS)
+
+# `make install PREFIX=~/.local`: bin/zelvorn, and the assets and sample settings it reads in
+# share/zelvorn/. A "~" the shell left alone is the home folder here too.
+install: build
+	cmake --install $(BUILD) --prefix "$(patsubst ~%,$(HOME)%,$(PREFIX))"
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz

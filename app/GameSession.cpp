@@ -2,13 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
+#include <limits>
 
+#include "app/InstallLayout.h"
 #include "app/LogToTrace.h"
 #include "app/RegisterTypes.h"
 #include "app/StateDump.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "sdk/DeploymentSettings.h"
 #include "sdk/StandIns.h"
@@ -17,14 +19,14 @@ namespace zelvorn_app {
 
 namespace {
 
-// The asset-relative scene file that a --scene value names, or "" after an error line.
-std::string SceneFile(engine::Engine& engine, const std::string& scene) {
+// The asset-relative scene file that a --scene value names, or "" with `error` saying why.
+std::string SceneFileOf(engine::Engine& engine, const std::string& scene, std::string& error) {
   int index = 0;
   const char* end = scene.data() + scene.size();
   if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc() && ptr == end) {
     const auto* path = engine.Assets().ScenePath(index);
     if (!path) {
-      engine::LogError("no scene with build index " + scene + " in " + engine.Assets().BuildListPath().string());
+      error = "no scene with build index " + scene + " in " + engine.Assets().BuildListPath().string();
       return {};
     }
     return path->generic_string();
@@ -33,12 +35,30 @@ std::string SceneFile(engine::Engine& engine, const std::string& scene) {
 }
 
 // The frame (1-based) whose start time reaches `time`: frame n starts at (n - 1) * dt.
-int64_t FrameOf(double time, double frameTime) { return FramesIn(time, frameTime) + 1; }
+int64_t FrameOf(double time, double frameTime) {
+  const int64_t frames = FramesIn(time, frameTime);
+  return frames == std::numeric_limits<int64_t>::max() ? frames : frames + 1;
+}
+
+bool OpenOutput(std::ofstream& out, const std::optional<std::filesystem::path>& file, const char* what,
+                std::string& error) {
+  if (!file) return true;
+  out.open(*file, std::ios::binary | std::ios::trunc);
+  if (!out) error = std::string("cannot write the ") + what + " " + file->string();
+  return static_cast<bool>(out);
+}
 
 }  // namespace
 
 int64_t FramesIn(double seconds, double frameTime) {
-  return static_cast<int64_t>(std::ceil(seconds / frameTime - 1e-9));
+  const double frames = std::ceil(seconds / frameTime - 1e-9);
+  if (!(frames < 9.2e18)) return std::numeric_limits<int64_t>::max();  // also NaN: nothing to reach
+  return frames > 0.0 ? static_cast<int64_t>(frames) : 0;
+}
+
+int RefusedStart(const std::string& error) {
+  if (!error.empty()) std::cerr << "error: " << error << '\n';
+  return 2;
 }
 
 std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, std::string& error) {
@@ -49,53 +69,78 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
     error = e.what();
     return nullptr;
   }
-  if (options.trace) {
-    session->traceOut_.open(*options.trace, std::ios::binary | std::ios::trunc);
-    if (!session->traceOut_) {
-      error = "cannot write the trace file " + options.trace->string();
-      return nullptr;
-    }
-  }
+  session->seed_ = options.seed.value_or(session->script_.seed.value_or(kDefaultSeed));
+  session->frameTime_ = options.frameTime.value_or(session->script_.frameTime.value_or(kDefaultFrameTime));
+  if (!session->OpenFiles(error) || !session->MakeEngine(error) || !session->LoadScene(error)) return nullptr;
+  return session;
+}
 
-  const std::filesystem::path settingsFile = options.settings.value_or(ZELVORN_DEFAULT_SETTINGS);
-  const sdk::SettingsLoad deployment = sdk::LoadDeploymentSettings(settingsFile);
+bool GameSession::OpenFiles(std::string& error) {
+  if (!OpenOutput(traceOut_, options_.trace, "trace file", error)) return false;
+  if (!OpenOutput(dumpOut_, options_.dump, "dump file", error)) return false;
+  if (options_.record) recorder_ = InputRecorder::Create(*options_.record, seed_, frameTime_, error);
+  return !options_.record || recorder_;
+}
+
+bool GameSession::MakeEngine(std::string& error) {
+  const sdk::SettingsLoad deployment = sdk::LoadDeploymentSettings(options_.settings.value_or(DefaultSettingsFile()));
   if (!deployment.settings) {
     error = deployment.error;
-    return nullptr;
+    return false;
+  }
+  std::error_code notFolder;
+  if (options_.assets && !std::filesystem::is_directory(*options_.assets, notFolder)) {
+    error = "the assets folder " + options_.assets->string() + " is not a folder";
+    return false;
+  }
+  const engine::ResolvedDataFolder data = engine::ResolveDataFolder(options_.dataDir);
+  if (!data.error.empty()) {
+    error = data.error;
+    return false;
   }
 
   RegisterAllTypes();
   engine::EngineSettings settings;
-  if (options.assets) settings.assetsFolder = *options.assets;
-  settings.dataFolder = engine::ResolveDataFolder(options.dataDir);
-  session->engine_ = std::make_unique<engine::Engine>(settings);
-  engine::Engine& engine = *session->engine_;
-  engine::SharedRandom().Seed(options.seed);
-  if (session->traceOut_.is_open())
-    engine.GetTrace().SetSink([out = &session->traceOut_](const std::string& line) { *out << line << '\n'; });
-  session->logToTrace_ = &engine.System<LogToTrace>();
-  session->standIns_ = std::make_unique<sdk::StandIns>(
-      *deployment.settings, sdk::NetworkOptions{options.networkDelivery, sdk::NetworkLimits{}});
+  settings.assetsFolder = options_.assets.value_or(DefaultAssetsFolder());
+  settings.schemaFile = DefaultAssetsFolder() / "schema" / "scene.schema.json";  // the program's, not the level's
+  settings.dataFolder = data.path;
+  engine_ = std::make_unique<engine::Engine>(settings);
+  engine::SharedRandom().Seed(seed_);
+  if (traceOut_.is_open() || options_.observeTrace)
+    engine_->GetTrace().SetSink([this](const std::string& line) { WriteTraceLine(line); });
+  logToTrace_ = &engine_->System<LogToTrace>();
+  standIns_ = std::make_unique<sdk::StandIns>(*deployment.settings,
+                                              sdk::NetworkOptions{options_.networkDelivery, sdk::NetworkLimits{}});
+  if (options_.prepareEngine) options_.prepareEngine(*engine_);
+  return true;
+}
 
-  if (options.prepareEngine) options.prepareEngine(engine);
-  const std::string sceneFile = SceneFile(engine, options.scene);
-  engine.GetTrace().Record(0, "run", {{"scene", options.scene}, {"seed", options.seed}, {"dt", options.frameTime}});
-  if (sceneFile.empty() || !engine.LoadSceneNow(sceneFile)) {
-    error = "the scene \"" + options.scene + "\" could not be loaded (see the error above)";
-    return nullptr;
-  }
-  return session;
+bool GameSession::LoadScene(std::string& error) {
+  sceneFile_ = SceneFileOf(*engine_, options_.scene, error);
+  if (sceneFile_.empty()) return false;
+  engine_->GetTrace().Record(0, "run", {{"scene", options_.scene}, {"seed", seed_}, {"dt", frameTime_}});
+  return engine_->LoadSceneNow(sceneFile_);  // a refusal is logged with its file and JSON pointer
+}
+
+void GameSession::WriteTraceLine(const std::string& line) {
+  if (traceOut_.is_open()) traceOut_ << line << '\n';
+  if (options_.observeTrace) options_.observeTrace(line);
 }
 
 GameSession::GameSession(const SessionOptions& options) : options_(options) {}
 
 GameSession::~GameSession() = default;
 
+bool GameSession::ScriptQuits() const {
+  return !script_.events.empty() && script_.events.back().kind == ScriptEvent::Kind::Quit;
+}
+
 bool GameSession::FeedScript() {
   engine::FrameInput& input = engine_->PendingInput();
   const int64_t frame = framesRun_ + 1;
-  for (; nextEvent_ < script_.size() && FrameOf(script_[nextEvent_].time, options_.frameTime) <= frame; ++nextEvent_) {
-    const ScriptEvent& e = script_[nextEvent_];
+  for (; nextEvent_ < script_.events.size(); ++nextEvent_) {
+    const ScriptEvent& e = script_.events[nextEvent_];
+    if (e.frame.value_or(FrameOf(e.time, frameTime_)) > frame) break;
     switch (e.kind) {
       case ScriptEvent::Kind::Tap:
         input.taps.push_back(e.point);
@@ -117,6 +162,7 @@ bool GameSession::FeedScript() {
 }
 
 void GameSession::Frame(float unscaledDelta) {
+  if (recorder_) recorder_->Record(framesRun_ + 1, engine_->PendingInput());
   engine_->Frame(unscaledDelta);
   ++framesRun_;
 }
@@ -124,6 +170,7 @@ void GameSession::Frame(float unscaledDelta) {
 void GameSession::Finish() {
   if (finished_) return;
   finished_ = true;
+  if (recorder_) recorder_->Quit(framesRun_ + 1);
   engine::Engine& engine = *engine_;
   const nlohmann::ordered_json objects = DumpObjects(engine);
   engine.GetTrace().Record(engine.GetTime().Frame(), "quit");
@@ -131,13 +178,12 @@ void GameSession::Finish() {
   standIns_.reset();  // sends what the stand-ins still hold, waiting a bounded time, and joins their threads
   logToTrace_->WriteHeld();
   engine.GetTrace().Record(engine.GetTime().Frame(), "end", {{"frames", engine.GetTime().Frame()}});
-  if (options_.dump) {
+  if (dumpOut_.is_open()) {
     nlohmann::ordered_json dump;
     dump["objects"] = objects;
     dump["preferences"] = DumpPreferences(engine);
     // Stored text may hold bytes that are not UTF-8 (the store is outside input): they become U+FFFD.
-    std::ofstream(*options_.dump, std::ios::binary | std::ios::trunc)
-        << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    dumpOut_ << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   }
 }
 

@@ -1,28 +1,47 @@
 #include "app/HeadlessRunner.h"
 
 #include <iostream>
+#include <limits>
+
+#include "app/RunSummary.h"
+#include "game/LevelSystem.h"
 
 namespace zelvorn_app {
 
 namespace {
 
-int64_t FrameCount(const RunOptions& options) {
+constexpr double kDefaultSeconds = 10.0;
+
+int64_t FrameCount(const RunOptions& options, const GameSession& session) {
   if (options.frames) return *options.frames;
-  return FramesIn(options.seconds.value_or(10.0), options.frameTime);
+  if (options.seconds) return FramesIn(*options.seconds, session.FrameTime());
+  // A script that ends with its quit (a recording) runs as long as it says.
+  if (session.ScriptQuits()) return std::numeric_limits<int64_t>::max();
+  return FramesIn(kDefaultSeconds, session.FrameTime());
+}
+
+std::optional<int> LevelInPlay() {
+  const Zelvorn::LevelSystem* levels = Zelvorn::LevelSystem::Instance();
+  if (!levels) return std::nullopt;
+  return levels->currentLevelIndex + 1;
 }
 
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
+  RunSummary summary;
+  RunOptions withSummary = options;
+  if (!options.quiet) withSummary.observeTrace = [&summary](const std::string& line) { summary.Take(line); };
   std::string error;
-  std::unique_ptr<GameSession> session = GameSession::Start(options, error);
-  if (!session) {
-    std::cerr << "error: " << error << '\n';
-    return 2;
-  }
-  const int64_t frames = FrameCount(options);
-  while (session->FramesRun() < frames && !session->FeedScript()) session->Frame(static_cast<float>(options.frameTime));
+  std::unique_ptr<GameSession> session = GameSession::Start(withSummary, error);
+  if (!session) return RefusedStart(error);
+  const int64_t frames = FrameCount(options, *session);
+  bool scriptQuit = false;
+  while (session->FramesRun() < frames && !(scriptQuit = session->FeedScript()))
+    session->Frame(static_cast<float>(session->FrameTime()));
+  const RunSummary::End end{options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit};
   session->Finish();
+  if (!options.quiet) std::cout << summary.Line(end) << '\n';
   return 0;
 }
 

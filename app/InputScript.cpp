@@ -1,18 +1,26 @@
 #include "app/InputScript.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
+
+#include "app/GameKeys.h"
 
 namespace zelvorn_app {
 
 namespace {
 
-bool ParseNumber(const std::string& word, double& out) {
+template <class T>
+bool ParseNumber(const std::string& word, T& out) {
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  if (ec != std::errc() || ptr != end) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+  return true;
 }
 
 std::string Trim(const std::string& s) {
@@ -21,68 +29,141 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-}  // namespace
+std::string KeyNames() {
+  std::string names;
+  for (std::string_view key : kGameKeys) names.append(key).append(", ");
+  return names.append(kSpaceBar);
+}
 
-std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::string& name) {
-  std::vector<ScriptEvent> events;
-  std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  double previous = 0.0;
-  while (std::getline(lines, line)) {
-    ++number;
-    line = Trim(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
-    auto fail = [&](const std::string& why) -> ScriptError {
-      return ScriptError(name + ":" + std::to_string(number) + ": " + why + ": \"" + line + "\"");
-    };
-    std::istringstream words(line);
-    std::string timeWord, verb;
-    words >> timeWord >> verb;
-    ScriptEvent event;
-    if (!ParseNumber(timeWord, event.time) || event.time < 0) throw fail("expected a time in seconds first");
-    if (event.time < previous) throw fail("times must not go back");
-    previous = event.time;
-    std::string rest;
+// Reads one script line after another into `script`, remembering what order needs.
+class LineReader {
+ public:
+  LineReader(const std::string& name, InputScript& script) : name_(name), script_(script) {}
+
+  void Take(int number, std::string line) {
+    number_ = number;
+    line_ = std::move(line);
+    std::istringstream words(line_);
+    std::string first, verb, rest;
+    words >> first;
+    if (first == "seed" || first == "dt") {
+      std::getline(words, rest);
+      return TakeSetting(first, Trim(rest));
+    }
+    words >> verb;
     std::getline(words, rest);
-    rest = Trim(rest);
-    if (verb == "tap") {
-      event.kind = ScriptEvent::Kind::Tap;
-      if (!rest.empty()) {
-        std::istringstream xy(rest);
-        std::string xs, ys, extra;
-        xy >> xs >> ys >> extra;
-        double x = 0, y = 0;
-        if (!ParseNumber(xs, x) || !ParseNumber(ys, y) || !extra.empty() || x < 0 || x > 1 || y < 0 || y > 1)
-          throw fail("a tap takes no point, or x y between 0 and 1");
-        event.point = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
-      }
-    } else if (verb == "key") {
-      if (rest.empty() || rest.find(' ') != std::string::npos) throw fail("a key takes one key name");
-      event.kind = ScriptEvent::Kind::Key;
-      event.text = rest;
-    } else if (verb == "click") {
-      if (rest.empty() || rest.front() != '/') throw fail("a click takes an object path such as /Canvas/Restart");
+    ScriptEvent event;
+    TakeTime(first, event);
+    TakeInput(verb, Trim(rest), event);
+    script_.events.push_back(std::move(event));
+  }
+
+ private:
+  ScriptError Fail(const std::string& why) const {
+    return ScriptError(name_ + ":" + std::to_string(number_) + ": " + why + ": \"" + line_ + "\"");
+  }
+
+  void TakeSetting(const std::string& name, const std::string& value) {
+    if (name == "seed") {
+      uint64_t seed = 0;
+      if (script_.seed) throw Fail("the seed is set twice");
+      if (!ParseNumber(value, seed)) throw Fail("seed takes a whole number from 0 up");
+      script_.seed = seed;
+      return;
+    }
+    double frameTime = 0.0;
+    if (script_.frameTime) throw Fail("dt is set twice");
+    if (!ParseNumber(value, frameTime) || frameTime <= 0.0) throw Fail("dt takes a positive number of seconds");
+    script_.frameTime = frameTime;
+  }
+
+  void TakeTime(const std::string& word, ScriptEvent& event) {
+    const bool inFrames = !word.empty() && word.front() == '@';
+    if (inFrames_ && *inFrames_ != inFrames) throw Fail("a script gives all its times in seconds or all as @frames");
+    inFrames_ = inFrames;
+    if (inFrames) {
+      int64_t frame = 0;
+      if (!ParseNumber(word.substr(1), frame) || frame < 1) throw Fail("expected a frame @1, @2, ... first");
+      if (frame < previousFrame_) throw Fail("times must not go back");
+      event.frame = previousFrame_ = frame;
+      return;
+    }
+    if (!ParseNumber(word, event.time) || event.time < 0) throw Fail("expected a time in seconds first");
+    if (event.time < previousTime_) throw Fail("times must not go back");
+    previousTime_ = event.time;
+  }
+
+  void TakeInput(const std::string& verb, const std::string& rest, ScriptEvent& event) {
+    if (verb == "tap") return TakeTap(rest, event);
+    if (verb == "key") return TakeKey(rest, event);
+    if (verb == "click") {
+      if (rest.empty() || rest.front() != '/') throw Fail("a click takes an object path such as /Canvas/Restart");
       event.kind = ScriptEvent::Kind::Click;
       event.text = rest;
     } else if (verb == "focus") {
-      if (rest != "lost" && rest != "gained") throw fail("focus takes lost or gained");
+      if (rest != "lost" && rest != "gained") throw Fail("focus takes lost or gained");
       event.kind = ScriptEvent::Kind::Focus;
       event.focused = rest == "gained";
     } else if (verb == "quit") {
-      if (!rest.empty()) throw fail("quit takes nothing");
+      if (!rest.empty()) throw Fail("quit takes nothing");
       event.kind = ScriptEvent::Kind::Quit;
     } else {
-      throw fail("unknown input \"" + verb + "\" (tap, key, click, focus, quit)");
+      throw Fail("unknown input \"" + verb + "\" (tap, key, click, focus, quit)");
     }
-    events.push_back(event);
   }
-  return events;
+
+  void TakeTap(const std::string& rest, ScriptEvent& event) {
+    event.kind = ScriptEvent::Kind::Tap;
+    if (rest.empty()) return;
+    std::istringstream xy(rest);
+    std::string xs, ys, extra;
+    xy >> xs >> ys >> extra;
+    float x = 0, y = 0;  // read as floats, so a recorded point comes back to the bit
+    if (!ParseNumber(xs, x) || !ParseNumber(ys, y) || !extra.empty() || x < 0 || x > 1 || y < 0 || y > 1)
+      throw Fail("a tap takes no point, or x y between 0 and 1");
+    event.point = engine::Vec2(x, y);
+  }
+
+  void TakeKey(const std::string& name, ScriptEvent& event) {
+    if (name.empty() || name.find(' ') != std::string::npos) throw Fail("a key takes one key name");
+    if (name == kSpaceBar) {
+      event.kind = ScriptEvent::Kind::Tap;
+      event.point = kSpaceBarTap;
+      return;
+    }
+    if (!IsGameKey(name)) throw Fail("unknown key \"" + name + "\" (" + KeyNames() + ")");
+    event.kind = ScriptEvent::Kind::Key;
+    event.text = name;
+  }
+
+  const std::string& name_;
+  InputScript& script_;
+  int number_ = 0;
+  std::string line_;
+  std::optional<bool> inFrames_;  // set by the first timed line
+  double previousTime_ = 0.0;
+  int64_t previousFrame_ = 1;
+};
+
+}  // namespace
+
+InputScript ParseInputScript(const std::string& text, const std::string& name) {
+  InputScript script;
+  LineReader reader(name, script);
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = Trim(line.substr(0, line.find('#')));
+    if (!line.empty()) reader.Take(number, line);
+  }
+  return script;
 }
 
-std::vector<ScriptEvent> ReadInputScript(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ScriptError(file.string() + ": cannot read the input script");
+InputScript ReadInputScript(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw ScriptError(file.string() + ": the input script is a folder");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(file.string() + ": cannot read the input script (" + std::strerror(errno) + ")");
   std::stringstream text;
   text << in.rdbuf();
   return ParseInputScript(text.str(), file.string());

@@ -1,8 +1,14 @@
 #pragma once
-// Timed inputs for a run, one a line: "<seconds> tap [x y]", "<seconds> key <name>",
-// "<seconds> click <object path>", "<seconds> focus lost|gained", "<seconds> quit".
-// "#" starts a comment. Times are seconds of run time (unscaled), in order.
+// Timed inputs for a run, one a line: "<time> tap [x y]", "<time> key <name>",
+// "<time> click <object path>", "<time> focus lost|gained", "<time> quit". A time is seconds of
+// run time (unscaled), or "@N" for the start of frame N (the first frame is 1); a script gives
+// its times one way or the other, in order. "key space" taps at the centre, as the space bar does
+// in the window. Two lines without a time set the session: "seed <integer>" and
+// "dt <seconds per frame>" (a recording starts with them, so that it replays as it was played).
+// "#" starts a comment.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,11 +19,18 @@ namespace zelvorn_app {
 
 struct ScriptEvent {
   enum class Kind { Tap, Key, Click, Focus, Quit };
-  double time = 0.0;
+  double time = 0.0;             // seconds of run time, when `frame` is not set
+  std::optional<int64_t> frame;  // "@N": the frame (1-based) at whose start the event comes
   Kind kind = Kind::Tap;
-  std::string text;                     // key name or object path
-  engine::Vec2 point{0.5f, 0.5f};       // tap: normalised screen point, default the centre
-  bool focused = true;                  // focus: gained (true) or lost (false)
+  std::string text;                // key name or object path
+  engine::Vec2 point{0.5f, 0.5f};  // tap: normalised screen point, default the centre
+  bool focused = true;             // focus: gained (true) or lost (false)
+};
+
+struct InputScript {
+  std::optional<uint64_t> seed;     // "seed" line
+  std::optional<double> frameTime;  // "dt" line, seconds per frame
+  std::vector<ScriptEvent> events;  // in time order
 };
 
 // A malformed line: the message names the file and the line number.
@@ -26,7 +39,8 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::string& nameForMessages);
-std::vector<ScriptEvent> ReadInputScript(const std::filesystem::path& file);
+InputScript ParseInputScript(const std::string& text, const std::string& nameForMessages);
+// Also a ScriptError when the file cannot be read, naming it.
+InputScript ReadInputScript(const std::filesystem::path& file);
 
 }  // namespace zelvorn_app

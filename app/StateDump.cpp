@@ -40,9 +40,12 @@ nlohmann::ordered_json DumpObjects(const engine::Engine& engine) {
 nlohmann::ordered_json DumpPreferences(engine::Engine& engine) {
   nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
   for (const auto& [key, value] : engine.StoredPreferences().All()) {
-    if (const auto* i = std::get_if<int32_t>(&value)) prefs[key] = {{"int", *i}};
-    else if (const auto* f = std::get_if<float>(&value)) prefs[key] = {{"float", FloatText(*f)}};
-    else if (const auto* s = std::get_if<std::string>(&value)) prefs[key] = {{"string", *s}};
+    if (const auto* i = std::get_if<int32_t>(&value))
+      prefs[key] = {{"int", *i}};
+    else if (const auto* f = std::get_if<float>(&value))
+      prefs[key] = {{"float", FloatText(*f)}};
+    else if (const auto* s = std::get_if<std::string>(&value))
+      prefs[key] = {{"string", *s}};
   }
   return prefs;
 }

@@ -1,8 +1,12 @@
 // zelvorn: the game's one executable. `run` plays headless; `play` opens the window.
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
+#include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
@@ -10,76 +14,138 @@
 
 namespace {
 
-void AddSessionOptions(CLI::App& run, zelvorn_app::SessionOptions& o) {
-  run.add_option("--scene", o.scene, "Scene to play: a build index from assets/build.json, or a scene file")
+constexpr int kExitUsage = 2;     // no subcommand, an unknown flag, a value out of range
+constexpr int kExitInternal = 1;  // an exception no check foresaw
+
+// A bound check that says the bound, not the largest double.
+CLI::Validator AtLeast(double lowest, bool included, const std::string& words) {
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0') return "\"" + text + "\" is not a number";
+        return (included ? value >= lowest : value > lowest) ? "" : text + " " + words;
+      },
+      "");
+}
+CLI::Validator Positive() { return AtLeast(0.0, false, "must be positive"); }
+CLI::Validator NotNegative() { return AtLeast(0.0, true, "must be 0 or more"); }
+
+void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
+  command.add_option("--scene", o.scene, "Scene to play: a build index from assets/build.json, or a scene file")
       ->capture_default_str();
-  run.add_option("--seed", o.seed, "Seed of the shared random generator")->capture_default_str();
-  run.add_option("--dt", o.frameTime, "Fixed frame time in seconds")->capture_default_str()->check(CLI::PositiveNumber);
-  run.add_option("--script", o.script,
-                 "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key <name>', "
-                 "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> quit'; '#' comments")
-      ->check(CLI::ExistingFile);
-  run.add_option("--data-dir", o.dataDir,
-                 "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
-  run.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
-  run.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
-  run.add_option("--assets", o.assets, "Assets folder (default: the one the game was built with)")->check(CLI::ExistingDirectory);
-  run.add_option("--settings", o.settings,
-                 "Deployment settings: analytics key, ad unit identifiers, service backends and faults "
-                 "(default: the sample config/settings.json)");
+  command.add_option("--seed", o.seed, "Seed of the shared random generator (default: the script's, else 1)");
+  command.add_option("--dt", o.frameTime, "Fixed frame time in seconds (default: the script's, else 1/60)")
+      ->check(Positive());
+  command.add_option("--script", o.script,
+                     "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key up|down|left|right|space', "
+                     "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> quit'; "
+                     "'@N' for frame N in place of seconds; 'seed N' and 'dt S' set the session; '#' comments");
+  command.add_option("--data-dir", o.dataDir,
+                     "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
+  command.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
+  command.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
+  command.add_option("--assets", o.assets, "Assets folder (default: the one installed with the game)");
+  command.add_option("--settings", o.settings,
+                     "Deployment settings: analytics key, ad unit identifiers, service backends and faults "
+                     "(default: the sample config/settings.json)");
 }
 
-void AddRunLength(CLI::App& run, zelvorn_app::RunOptions& o) {
-  auto* seconds = run.add_option("--seconds", o.seconds, "Run length in seconds (default 10)")->check(CLI::NonNegativeNumber);
-  run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(CLI::NonNegativeNumber);
+void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
+  auto* seconds =
+      run.add_option("--seconds", o.seconds, "Run length in seconds (default 10, or up to the script's quit)")
+          ->check(NotNegative());
+  run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(NotNegative());
+  run.add_flag("--quiet", o.quiet, "No summary line at the end");
 }
 
 void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
-  play.add_option("--width", o.width, "Window width in screen coordinates")
-      ->capture_default_str()
-      ->check(CLI::PositiveNumber);
+  play.add_option("--width", o.width, "Window width in screen coordinates")->capture_default_str()->check(Positive());
   play.add_option("--height", o.height, "Window height in screen coordinates")
       ->capture_default_str()
-      ->check(CLI::PositiveNumber);
-  auto* frames = play.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+      ->check(Positive());
+  auto* frames = play.add_option("--frames", o.frames, "Quit after this many frames")->check(Positive());
   play.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG here (needs --frames)")->needs(frames);
+  play.add_option("--record", o.record,
+                  "Write the session's seed and every input here, as a script that 'zelvorn run --script' replays "
+                  "(implies --fixed-dt)");
   play.add_flag("--debug-lines", o.debugLines, "Draw the physics debug lines");
   play.add_flag("--fixed-dt", o.fixedFrameTime,
                 "Use the fixed frame time (--dt) as the headless runner does; implied by --script and --screenshot");
   play.add_flag("--report-frame-time", o.reportFrameTime, "Print the median work time per frame at the end");
 }
 
-#ifndef ZELVORN_HAS_WINDOW
-// Without the window built in, `play` still answers, and points at what does work.
-int NoWindowBuilt() {
+// What a newcomer needs to go on: the subcommands and two commands that work as they stand.
+int Usage(const CLI::App& app, const std::string& error) {
+  if (!error.empty()) std::cerr << "error: " << error << "\n\n";
+  std::cerr << "Usage: zelvorn SUBCOMMAND [OPTIONS]\n\nSubcommands:\n";
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+    std::cerr << "  " << std::left << std::setw(6) << command->get_name() << command->get_description() << '\n';
+  std::cerr << "\nExamples:\n"
+               "  zelvorn play\n"
+               "  zelvorn run --seed 7 --seconds 20 --trace trace.jsonl\n"
+               "\n'zelvorn SUBCOMMAND --help' lists the options of each.\n";
+  return kExitUsage;
+}
+
+int Play(const zelvorn_app::PlayOptions& options, bool terminalAsked) {
+  if (zelvorn_terminal::PlaysInTerminal(terminalAsked)) return zelvorn_terminal::RunTerminal(options);
+#ifdef ZELVORN_HAS_WINDOW
+  return zelvorn_window::RunPlay(options);
+#else
+  (void)options;  // without the window built in, `play` still answers, and points at what does work
   std::cerr << "zelvorn play: this build has no window (configured with -DZELVORN_WINDOW=OFF); the headless "
                "runner plays without one: zelvorn run --help\n";
   return zelvorn_app::kExitNoWindow;
-}
 #endif
+}
+
+int Main(int argc, char** argv) {
+  CLI::App app{"Zelvorn: paste cubes, dodge the kill zones, reach the win zone."};
+  app.require_subcommand(1);
+  app.set_version_flag("--version", "zelvorn " ZELVORN_VERSION);
+
+  zelvorn_app::RunOptions runOptions;
+  CLI::App* run =
+      app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
+  AddSessionOptions(*run, runOptions);
+  AddRunOptions(*run, runOptions);
+
+  zelvorn_app::PlayOptions playOptions;
+  CLI::App* play = app.add_subcommand(
+      "play",
+      "Play in a window: a click, a touch or the space bar taps; the arrow keys press the arrow panel's "
+      "buttons while it is shown, else go to the game as keys");
+  AddSessionOptions(*play, playOptions);
+  AddWindowOptions(*play, playOptions);
+  bool terminal = false;
+  play->add_flag("--terminal", terminal, "Play in this terminal (the default where there is no display)");
+
+  if (argc <= 1) return Usage(app, "");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return Usage(app, e.what());
+  }
+  if (*run) return zelvorn_app::RunHeadless(runOptions);
+  return Play(playOptions, terminal);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Zelvorn: paste cubes, dodge the kill zones, reach the win zone."};
-  app.require_subcommand(1);
-
-  zelvorn_app::RunOptions runOptions;
-  CLI::App* run = app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
-  AddSessionOptions(*run, runOptions);
-  AddRunLength(*run, runOptions);
-
-  zelvorn_app::PlayOptions playOptions;
-  CLI::App* play =
-      app.add_subcommand("play", "Play in a window: a click, a touch or the space bar taps; the arrow keys go to the game as keys");
-  AddSessionOptions(*play, playOptions);
-  AddWindowOptions(*play, playOptions);
-
-  CLI11_PARSE(app, argc, argv);
-  if (*run) return zelvorn_app::RunHeadless(runOptions);
-#ifdef ZELVORN_HAS_WINDOW
-  return zelvorn_window::RunPlay(playOptions);
-#else
-  return NoWindowBuilt();
-#endif
+  try {
+    return Main(argc, argv);
+  } catch (const std::filesystem::filesystem_error& e) {  // a path no earlier check caught
+    std::cerr << "error: " << e.what() << '\n';
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "zelvorn: internal error: " << e.what() << '\n';
+    return kExitInternal;
+  } catch (...) {
+    std::cerr << "zelvorn: internal error\n";
+    return kExitInternal;
+  }
 }

@@ -1,6 +1,9 @@
 # Shared build settings: warnings, sanitizers and the test helper.
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+if(ZELVORN_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 if(ZELVORN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -1,6 +1,7 @@
 #include "game/CountdownTimer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ClockText.h"
 #include "game/GameController.h"
@@ -24,7 +25,7 @@ void CountdownTimer::OnFrame() {
     ShowRemainingTime(timeRemaining);  // the frame that crosses zero still shows its value
     return;
   }
-  if (GameController* controller = controller_.Get()) controller->GameOver();
+  if (GameController* controller = controller_.Get()) controller->GameOverBecause("time_out");
   timeText->SetText("Timer Out !");
   timeRemaining = 0.0f;
   running_ = false;
@@ -32,5 +33,13 @@ void CountdownTimer::OnFrame() {
 }
 
 void CountdownTimer::ShowRemainingTime(float timeToDisplay) { timeText->SetText(ClockText(timeToDisplay)); }
+
+void CountdownTimer::Describe(engine::TypeRegistration<CountdownTimer> type) {
+  type.Required("uiPanel", &CountdownTimer::uiPanel)
+      .Field("timeRemaining", &CountdownTimer::timeRemaining)
+      .Required("timeText", &CountdownTimer::timeText)
+      .Operation("InitializeTimer", &CountdownTimer::InitializeTimer)
+      .Operation("StartCountdown", &CountdownTimer::StartCountdown);
+}
 
 }  // namespace Zelvorn

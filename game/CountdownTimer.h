@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
@@ -12,6 +14,9 @@ class GameController;
 
 class CountdownTimer : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<CountdownTimer> type);
+
   engine::Ref<engine::SceneObject> uiPanel;  // the timer's panel
   float timeRemaining = 0.0f;                // seconds left; the scene sets the start, 1 to 500
   engine::Ref<engine::TextLabel> timeText;   // the time left, then "Timer Out !"

@@ -1,13 +1,15 @@
 #include "game/GameController.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/ComponentTrace.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/CellJson.h"
 #include "game/CountdownTimer.h"
-#include "game/GameTrace.h"
 #include "game/GridRounding.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
@@ -25,7 +27,7 @@ constexpr float kSameCellDistanceSquared = 9.9999994e-11f;
 }  // namespace
 
 void GameController::OnCreated() {
-  instance_ = this;
+  engine::SharedInstance<GameController>::Set(*this);
   engine::Transform& spawner = *cubeSpawner;
   for (int i = 0; i < spawner.ChildCount(); ++i) {
     engine::Transform& cube = spawner.Child(i);
@@ -68,13 +70,23 @@ void GameController::ChoosePreviewCell() {
   if (const auto c = cell(x, y - 1, z); IsCellFree(c) && p.y != c.y) candidates.push_back(c);
   if (const auto c = cell(x - 1, y, z); IsCellFree(c) && p.x != c.x) candidates.push_back(c);
   if (candidates.empty()) {
-    if (hasPasted_) GameOver();
+    if (hasPasted_) GameOverBecause("boxed_in");
     return;
   }
   const auto pick = engine::SharedRandom().Range(0, static_cast<int32_t>(candidates.size()));
   const engine::Vec3 chosen = candidates[static_cast<size_t>(pick)];
   cubeToPlace->SetPosition(chosen);
-  TraceGameEvent(*this, "hop", {{"cell", CellJson(chosen)}});
+  engine::TraceComponentEvent(*this, "hop", [&] { return nlohmann::ordered_json{{"cell", CellJson(chosen)}}; });
+}
+
+bool GameController::SteerPreview(int32_t dx, int32_t dy) {
+  if (!cubeToPlace) return false;
+  const engine::Vec3 cell(static_cast<float>(int64_t{newestCell_.x} + dx),
+                          static_cast<float>(int64_t{newestCell_.y} + dy), static_cast<float>(newestCell_.z));
+  if (!IsCellFree(cell)) return false;
+  cubeToPlace->SetPosition(cell);
+  engine::TraceComponentEvent(*this, "steer", [&] { return nlohmann::ordered_json{{"cell", CellJson(cell)}}; });
+  return true;
 }
 
 bool GameController::IsCellFree(engine::Vec3 t) const {
@@ -112,7 +124,9 @@ void GameController::PasteCube() {
   newestCell_.SetFromPosition(p);
   MainCubeManager* mainCube = MainCubeManager::Instance();
   if (mainCube && cube) mainCube->MoveTo(cube->GetTransform());
-  TraceGameEvent(*this, "paste", {{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}});
+  engine::TraceComponentEvent(*this, "paste", [&] {
+    return nlohmann::ordered_json{{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}};
+  });
   Shake(0.1f, 0.1f);
   occupiedPositions_.push_back(p);
   engine::Instantiate(vfx, p, engine::IdentityRotation());
@@ -122,9 +136,13 @@ void GameController::PasteCube() {
   hasPasted_ = true;
 }
 
-void GameController::GameOver() {
+void GameController::GameOver() { GameOverBecause({}); }
+
+void GameController::GameOverBecause(std::string_view cause) {
   if (gameOverDone_) return;
-  TraceGameEvent(*this, "game_over");
+  engine::TraceComponentEvent(*this, "game_over", [&] {
+    return cause.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(cause)}};
+  });
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;
@@ -143,7 +161,7 @@ void GameController::GameOver() {
 }
 
 void GameController::GameWin() {
-  TraceGameEvent(*this, "game_win");
+  engine::TraceComponentEvent(*this, "game_win");
   onGameWin.Invoke();
   levelWinPanel->SetActive(true);
 }
@@ -155,5 +173,31 @@ void GameController::RestartLevel() { GetEngine().ReloadActiveScene(); }
 void GameController::NextLevel() { GetEngine().ReloadActiveScene(); }
 
 void GameController::SetUiTransition(bool value) { uiPanel->SetFlag("uiTransition", value); }
+
+void GameController::Describe(engine::TypeRegistration<GameController> type) {
+  type.Field("explosionForce", &GameController::explosionForce)
+      .Field("explosionRadius", &GameController::explosionRadius)
+      .Field("changePosition", &GameController::changePosition)
+      .Field("cubeChangePlaceSpeed", &GameController::cubeChangePlaceSpeed)
+      .Required("levelWinPanel", &GameController::levelWinPanel)
+      .Required("levelOverPanel", &GameController::levelOverPanel)
+      .Required("cubeToCreate", &GameController::cubeToCreate)
+      .Required("cubeManagerBrain", &GameController::cubeManagerBrain)
+      .Required("vfx", &GameController::vfx)
+      .Required("uiPanel", &GameController::uiPanel)
+      .Required("brokenScreenPanel", &GameController::brokenScreenPanel)
+      .Required("cubeSpawner", &GameController::cubeSpawner)
+      .Required("cubeToPlace", &GameController::cubeToPlace)
+      .Field("onPasteNewCube", &GameController::onPasteNewCube)
+      .Field("onGameWin", &GameController::onGameWin)
+      .Field("onGameLose", &GameController::onGameLose)
+      .Operation("PasteCube", &GameController::PasteCube)
+      .Operation("GameOver", &GameController::GameOver)
+      .Operation("GameWin", &GameController::GameWin)
+      .Operation("RestartLevel", &GameController::RestartLevel)
+      .Operation("NextLevel", &GameController::NextLevel)
+      .Operation("SetUiTransition", &GameController::SetUiTransition)
+      .Operation("NoOperation", &GameController::NoOperation);
+}
 
 }  // namespace Zelvorn

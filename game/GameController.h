@@ -2,17 +2,21 @@
 // Runs one level: records which cells are taken, hops the preview cube between the free cells
 // next to the newest cube, pastes a cube where the preview stands on every tap, moves the main
 // cube onto it, and ends the level with a loss or a win.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneHook.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class AnimationController;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
@@ -21,6 +25,9 @@ class LimitedCubes;
 
 class GameController : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<GameController> type);
+
   // Level settings.
   float explosionForce = 0.0f;        // force of the loss explosion on each cube
   float explosionRadius = 0.0f;       // world units
@@ -30,9 +37,9 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> levelWinPanel;   // activated by GameWin
   engine::Ref<engine::SceneObject> levelOverPanel;  // activated by GameOver
   // Game objects.
-  engine::Template cubeToCreate;                    // the cube a tap pastes
+  engine::Template cubeToCreate;                      // the cube a tap pastes
   engine::Ref<engine::SceneObject> cubeManagerBrain;  // the main cube (carries MainCubeManager)
-  engine::Template vfx;                             // spawned at every pasted cube
+  engine::Template vfx;                               // spawned at every pasted cube
   // UI animations.
   engine::Ref<engine::AnimationController> uiPanel;            // gets "uiTransition"
   engine::Ref<engine::AnimationController> brokenScreenPanel;  // gets "BrokenScreen"
@@ -45,15 +52,21 @@ class GameController : public engine::Component {
   engine::SceneHook onGameLose;
 
   // The controller of the current level scene: set on creation, never cleared.
-  static GameController* Instance() { return instance_.Get(); }
+  static GameController* Instance() { return engine::SharedInstance<GameController>::Get(); }
 
   void PasteCube();
   void GameOver();
+  // GameOver, with why the level was lost in its trace event: "kill_zone", "boxed_in",
+  // "time_out" or "out_of_blocks" (the runner's summary names it).
+  void GameOverBecause(std::string_view cause);
   void GameWin();
   void RestartLevel();
   void NextLevel();
   void SetUiTransition(bool value);
   void NoOperation() {}
+  // Puts the preview cube on the newest cell's neighbour (dx, dy) when that cell is free (the
+  // arrow-control panel's steering); otherwise nothing moves. True when it moved.
+  bool SteerPreview(int32_t dx, int32_t dy);
 
   // Read-only views for the level's other components and for tests.
   CubePosition NewestCell() const { return newestCell_; }
@@ -72,7 +85,6 @@ class GameController : public engine::Component {
   static engine::Vec3 RoundToGrid(engine::Vec3 position);
   void Shake(float duration, float intensity) const;
 
-  static inline engine::Ref<GameController> instance_;
   CubePosition newestCell_;
   std::vector<engine::Ref<engine::SceneObject>> placedCubes_;
   std::vector<engine::Vec3> occupiedPositions_;

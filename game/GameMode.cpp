@@ -1,6 +1,7 @@
 #include "game/GameMode.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "game/CountdownTimer.h"
 #include "game/LimitedCubes.h"
 
@@ -11,6 +12,11 @@ void GameMode::OnFirstFrame() {
   limitedCubes_ = GetEngine().FindFirstActive<LimitedCubes>();
   if (enableCountdownTimmer && countdownTimer_) countdownTimer_->InitializeTimer();
   if (enableLimitedCubes && limitedCubes_) limitedCubes_->InitializeLimitedCubes();
+}
+
+void GameMode::Describe(engine::TypeRegistration<GameMode> type) {
+  type.Field("enableCountdownTimmer", &GameMode::enableCountdownTimmer)
+      .Field("enableLimitedCubes", &GameMode::enableLimitedCubes);
 }
 
 }  // namespace Zelvorn

@@ -3,6 +3,11 @@
 // is off turns nothing off.
 #include "engine/core/Component.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 namespace Zelvorn {
 
 class CountdownTimer;
@@ -10,6 +15,9 @@ class LimitedCubes;
 
 class GameMode : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<GameMode> type);
+
   bool enableCountdownTimmer = false;
   bool enableLimitedCubes = false;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -17,7 +18,7 @@ constexpr const char* kRandomKey = "Random_bool_LS";
 }  // namespace
 
 void LevelSystem::OnCreated() {
-  instance_ = this;
+  engine::SharedInstance<LevelSystem>::Set(*this);
   if (!initializeOnStart) return;
   engine::Preferences& prefs = GetEngine().StoredPreferences();
   currentLevelIndex = prefs.GetInt(kLevelKey, currentLevelIndex);
@@ -66,8 +67,21 @@ void LevelSystem::SpawnLevel() {
     GetEngine().StoredPreferences().SetInt(kRandomKey, 0);
   }
   if (engine::SceneObject* old = currentLevelObject_.Get()) old->Remove();
-  currentLevelObject_ = engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)], *instantiateInParent);
+  currentLevelObject_ =
+      engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)], *instantiateInParent);
   currentLeveltext->SetText("Level " + std::to_string(currentLevelIndex + 1));
+}
+
+void LevelSystem::Describe(engine::TypeRegistration<LevelSystem> type) {
+  type.Field("initializeOnStart", &LevelSystem::initializeOnStart)
+      .Field("randomizeLevelsAfterLastLevel", &LevelSystem::randomizeLevelsAfterLastLevel)
+      .Field("instantiateInParent", &LevelSystem::instantiateInParent)
+      .Field("levelPrefabs", &LevelSystem::levelPrefabs)
+      .Required("currentLeveltext", &LevelSystem::currentLeveltext)
+      .Field("currentLevelIndex", &LevelSystem::currentLevelIndex)
+      .Field("lastLevelIndex", &LevelSystem::lastLevelIndex)
+      .Operation("NextLevel", &LevelSystem::NextLevel)
+      .Operation("SpawnLevel", &LevelSystem::SpawnLevel);
 }
 
 }  // namespace Zelvorn

@@ -5,26 +5,32 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
 class LevelSystem : public engine::Component {
  public:
-  bool initializeOnStart = false;              // read stored progress and spawn on creation
-  bool randomizeLevelsAfterLastLevel = false;  // random order; replaced by the stored flag if any
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<LevelSystem> type);
+
+  bool initializeOnStart = false;                      // read stored progress and spawn on creation
+  bool randomizeLevelsAfterLastLevel = false;          // random order; replaced by the stored flag if any
   engine::Ref<engine::Transform> instantiateInParent;  // parent of the level instance
-  std::vector<engine::Template> levelPrefabs;  // in play order; index 0 is level 1
-  engine::Ref<engine::TextLabel> currentLeveltext;  // "Level N"
-  int32_t currentLevelIndex = 0;               // 0-based; the scene's value is the default
-  int32_t lastLevelIndex = -1;                 // the last random draw; -1 for none
+  std::vector<engine::Template> levelPrefabs;          // in play order; index 0 is level 1
+  engine::Ref<engine::TextLabel> currentLeveltext;     // "Level N"
+  int32_t currentLevelIndex = 0;                       // 0-based; the scene's value is the default
+  int32_t lastLevelIndex = -1;                         // the last random draw; -1 for none
 
   // The level system of the current scene: set on creation, never cleared.
-  static LevelSystem* Instance() { return instance_.Get(); }
+  static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
 
   // Raises the index and stores it; the next spawn wraps it when it runs past the last level.
   void NextLevel();
@@ -39,7 +45,6 @@ class LevelSystem : public engine::Component {
  private:
   int32_t DrawRandomLevel() const;
 
-  static inline engine::Ref<LevelSystem> instance_;
   engine::Ref<engine::SceneObject> currentLevelObject_;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameController.h"
 
@@ -27,12 +28,20 @@ void LimitedCubes::DecreaseBlocks() {
     ShowCount();
   } else if (modeOn_) {
     // The count and its label stay as they are: the level ends on this block.
-    if (GameController* controller = controller_.Get()) controller->GameOver();
+    if (GameController* controller = controller_.Get()) controller->GameOverBecause("out_of_blocks");
     Object().SetActive(false);
   } else {
     --blocksCount;
     ShowCount();
   }
+}
+
+void LimitedCubes::Describe(engine::TypeRegistration<LimitedCubes> type) {
+  type.Required("uiPanel", &LimitedCubes::uiPanel)
+      .Required("blocksCountText", &LimitedCubes::blocksCountText)
+      .Field("blocksCount", &LimitedCubes::blocksCount)
+      .Operation("InitializeLimitedCubes", &LimitedCubes::InitializeLimitedCubes)
+      .Operation("DecreaseBlocks", &LimitedCubes::DecreaseBlocks);
 }
 
 }  // namespace Zelvorn

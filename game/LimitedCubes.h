@@ -6,8 +6,10 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
@@ -15,9 +17,12 @@ class GameController;
 
 class LimitedCubes : public engine::Component {
  public:
-  engine::Ref<engine::SceneObject> uiPanel;         // the budget's panel
-  engine::Ref<engine::TextLabel> blocksCountText;   // the blocks left
-  int32_t blocksCount = 0;                          // blocks left; the scene sets the start, 1 to 100
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<LimitedCubes> type);
+
+  engine::Ref<engine::SceneObject> uiPanel;        // the budget's panel
+  engine::Ref<engine::TextLabel> blocksCountText;  // the blocks left
+  int32_t blocksCount = 0;                         // blocks left; the scene sets the start, 1 to 100
 
   void InitializeLimitedCubes();  // shows the panel and puts the budget in force
   void DecreaseBlocks();          // spends one block; the last one loses while in force

@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameController.h"
 #include "game/Power.h"
+#include "game/SpawnAt.h"
 #include "presentation/EncouragingText.h"
 
 namespace Zelvorn {
@@ -17,17 +19,15 @@ constexpr float kProbeLineSeconds = 2.0f;
 constexpr float kHitsResetDelay = 0.1f;
 }  // namespace
 
-void MainCubeManager::OnCreated() { instance_ = this; }
+void MainCubeManager::OnCreated() { engine::SharedInstance<MainCubeManager>::Set(*this); }
 
-void MainCubeManager::SpawnEffect(const engine::Template& effect) const {
-  if (effect) engine::Instantiate(effect, GetTransform().Position(), engine::IdentityRotation());
-}
+void MainCubeManager::SpawnEffect(const engine::Template& effect) const { SpawnAt(effect, GetTransform()); }
 
 void MainCubeManager::OnTriggerContact(engine::Collider& other) {
   const engine::SceneObject& touched = other.Object();
   GameController* controller = GameController::Instance();
   if (touched.CompareTag(killZoneTag)) {
-    if (controller) controller->GameOver();
+    if (controller) controller->GameOverBecause("kill_zone");
     SpawnEffect(gameOverFX);
   }
   if (touched.CompareTag(winZoneTag)) {
@@ -70,6 +70,21 @@ void MainCubeManager::ResetHitsCount() {
   const engine::Vec3 p = cameraFollowTarget->Position();
   cameraFollowTarget->SetPosition({p.x, p.y, static_cast<float>(neighbourHits_)});
   neighbourHits_ = 0;
+}
+
+void MainCubeManager::Describe(engine::TypeRegistration<MainCubeManager> type) {
+  type.Field("killZoneTag", &MainCubeManager::killZoneTag)
+      .Field("winZoneTag", &MainCubeManager::winZoneTag)
+      .Field("powerTag", &MainCubeManager::powerTag)
+      .Field("encouragingTextHitLayerMask", &MainCubeManager::encouragingTextHitLayerMask)
+      .Required("encouragingTextInstantiatePosition", &MainCubeManager::encouragingTextInstantiatePosition)
+      .Required("encouragingTextPrefab", &MainCubeManager::encouragingTextPrefab)
+      .Field("gameOverFX", &MainCubeManager::gameOverFX)
+      .Field("gameWinFX", &MainCubeManager::gameWinFX)
+      .Field("onCollectPowers", &MainCubeManager::onCollectPowers)
+      .Required("cameraFollowTarget", &MainCubeManager::cameraFollowTarget)
+      .Required("collectItemSound", &MainCubeManager::collectItemSound)
+      .Operation("ResetHitsCount", &MainCubeManager::ResetHitsCount);
 }
 
 }  // namespace Zelvorn

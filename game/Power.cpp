@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentTrace.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "game/SpawnAt.h"
 
 namespace Zelvorn {
 
@@ -16,11 +19,20 @@ void Power::Unsubscribe(const void* owner) {
 }
 
 void Power::TriggerPower() {
+  engine::TraceComponentEvent(*this, "power_pickup", [&] {
+    return nlohmann::ordered_json{{"index", powerIndex}, {"subscribers", onPowerPickedUp.size()}};
+  });
   // A copy: a callback may subscribe or unsubscribe while the list is being called.
   const std::vector<Callback> callbacks = onPowerPickedUp;
   for (const Callback& c : callbacks) c.call(powerIndex);
-  if (collectEfect) engine::Instantiate(collectEfect, GetTransform().Position(), engine::IdentityRotation());
+  SpawnAt(collectEfect, GetTransform());
   Object().Remove();
+}
+
+void Power::Describe(engine::TypeRegistration<Power> type) {
+  type.Field("powerIndex", &Power::powerIndex)
+      .Field("collectEfect", &Power::collectEfect)
+      .Operation("TriggerPower", &Power::TriggerPower);
 }
 
 }  // namespace Zelvorn

@@ -8,10 +8,18 @@
 #include "engine/core/Component.h"
 #include "engine/data/Template.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 namespace Zelvorn {
 
 class Power : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<Power> type);
+
   // One subscriber of onPowerPickedUp: takes the power index, returns the power's upgrade level.
   struct Callback {
     const void* owner;  // identifies the subscriber for removal
@@ -22,7 +30,7 @@ class Power : public engine::Component {
   static void Subscribe(const void* owner, std::function<int32_t(int32_t)> call);
   static void Unsubscribe(const void* owner);
 
-  int32_t powerIndex = 0;        // the power's entry in the shop
+  int32_t powerIndex = 0;         // the power's entry in the shop
   engine::Template collectEfect;  // optional, spawned where the pickup was collected
 
   void TriggerPower();

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SmoothDamp.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Log.h"
 #include "presentation/CameraMargins.h"
@@ -24,12 +25,23 @@ void CameraFollow::OnAfterFrame() {
   const float grow = paddingOffset * 0.5f;
   const engine::Vec3 min = box.min - grow;
   const engine::Vec3 max = box.max + grow;
-  if (desired.x < min.x) desired.x = min.x;
-  else if (desired.x > max.x) desired.x = max.x;
-  if (desired.y < min.y) desired.y = min.y;
-  else if (desired.y > max.y) desired.y = max.y;
+  if (desired.x < min.x)
+    desired.x = min.x;
+  else if (desired.x > max.x)
+    desired.x = max.x;
+  if (desired.y < min.y)
+    desired.y = min.y;
+  else if (desired.y > max.y)
+    desired.y = max.y;
   engine::Transform& t = GetTransform();
   t.SetPosition(engine::SmoothDamp(t.Position(), desired, smoothVelocity_, smoothTime, GetEngine().GetTime().Delta()));
+}
+
+void CameraFollow::Describe(engine::TypeRegistration<CameraFollow> type) {
+  type.Field("target", &CameraFollow::target)
+      .Field("initialOffset", &CameraFollow::initialOffset)
+      .Field("smoothTime", &CameraFollow::smoothTime)
+      .Field("paddingOffset", &CameraFollow::paddingOffset);
 }
 
 }  // namespace Zelvorn

@@ -5,8 +5,10 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class PolygonCollider2D;
-}
+}  // namespace engine
 
 namespace Zelvorn {
 
@@ -14,6 +16,9 @@ class CameraMargins;
 
 class CameraFollow : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<CameraFollow> type);
+
   engine::Ref<engine::Transform> target;
   engine::Vec3 initialOffset{0.0f};  // camera position relative to the target
   float smoothTime = 0.25f;          // seconds

@@ -1,16 +1,19 @@
 #include "presentation/CameraShake.h"
 
+#include "engine/core/ComponentTrace.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Random.h"
-#include "game/GameTrace.h"
 
 namespace Zelvorn {
 
-void CameraShake::OnCreated() { instance_ = this; }
+void CameraShake::OnCreated() { engine::SharedInstance<CameraShake>::Set(*this); }
 
 void CameraShake::Shake(float duration, float intensity) {
-  TraceGameEvent(*this, "camera_shake",
-                 {{"duration", engine::TraceNumber(duration)}, {"intensity", engine::TraceNumber(intensity)}});
+  engine::TraceComponentEvent(*this, "camera_shake", [&] {
+    return nlohmann::ordered_json{{"duration", engine::TraceNumber(duration)},
+                                  {"intensity", engine::TraceNumber(intensity)}};
+  });
   StartRoutine(ShakeRoutine(duration, intensity));
 }
 
@@ -29,5 +32,7 @@ engine::Routine CameraShake::ShakeRoutine(float duration, float intensity) {
   }
   t.SetPosition(anchor);
 }
+
+void CameraShake::Describe(engine::TypeRegistration<CameraShake>) {}
 
 }  // namespace Zelvorn

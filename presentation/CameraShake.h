@@ -3,13 +3,22 @@
 // it found it, and the one that ends last decides where the object stays.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SharedInstances.h"
+
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
 
 namespace Zelvorn {
 
 class CameraShake : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<CameraShake> type);
+
   // The shake of the current level scene: set on creation, never cleared.
-  static CameraShake* Instance() { return instance_.Get(); }
+  static CameraShake* Instance() { return engine::SharedInstance<CameraShake>::Get(); }
 
   // Starts a shake of `duration` seconds (scaled) with offsets up to `intensity` world units on
   // each axis; the first displacement happens inside this call.
@@ -19,8 +28,6 @@ class CameraShake : public engine::Component {
 
  private:
   engine::Routine ShakeRoutine(float duration, float intensity);
-
-  static inline engine::Ref<CameraShake> instance_;
 };
 
 }  // namespace Zelvorn

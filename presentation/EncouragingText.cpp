@@ -1,6 +1,7 @@
 #include "presentation/EncouragingText.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/TextLabel.h"
 
@@ -22,6 +23,15 @@ engine::Routine EncouragingText::ShowRoutine(TextState state) {
   anim->SetFlag("Show", true);
   co_await engine::Seconds(simpleTextTimeDuration);
   anim->SetFlag("Show", false);
+}
+
+void EncouragingText::Describe(engine::TypeRegistration<EncouragingText> type) {
+  type.Field("states", &EncouragingText::states)
+      .Required("anim", &EncouragingText::anim)
+      .Required("label", &EncouragingText::label)
+      .Field("simpleTextTimeDuration", &EncouragingText::simpleTextTimeDuration)
+      .Field("superItemsTimeDuration", &EncouragingText::superItemsTimeDuration)
+      .Operation("ShowText", &EncouragingText::ShowText);
 }
 
 }  // namespace Zelvorn

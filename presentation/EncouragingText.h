@@ -9,6 +9,8 @@
 #include "presentation/TextState.h"
 
 namespace engine {
+template <class T>
+class TypeRegistration;
 class AnimationController;
 class TextLabel;
 }  // namespace engine
@@ -17,7 +19,10 @@ namespace Zelvorn {
 
 class EncouragingText : public engine::Component {
  public:
-  std::vector<TextState> states;               // entry i serves hit count i
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<EncouragingText> type);
+
+  std::vector<TextState> states;                  // entry i serves hit count i
   engine::Ref<engine::AnimationController> anim;  // has the flag "Show"
   engine::Ref<engine::TextLabel> label;
   float simpleTextTimeDuration = 0.0f;  // seconds "Show" stays true

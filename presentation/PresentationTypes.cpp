@@ -14,25 +14,12 @@ namespace Zelvorn {
 
 void RegisterPresentationTypes() {
   auto& registry = engine::TypeRegistry();
-  registry.AddRecord<TextState>("TextState")
-      .Field("texts", &TextState::texts)
-      .Field("color", &TextState::color)
-      .Field("min", &TextState::min);
-  registry.AddComponent<CameraFollow>("CameraFollow")
-      .Field("target", &CameraFollow::target)
-      .Field("initialOffset", &CameraFollow::initialOffset)
-      .Field("smoothTime", &CameraFollow::smoothTime)
-      .Field("paddingOffset", &CameraFollow::paddingOffset);
-  registry.AddComponent<CameraMargins>("CameraMargins");
-  registry.AddComponent<CameraShake>("CameraShake");
-  registry.AddComponent<EncouragingText>("EncouragingText")
-      .Field("states", &EncouragingText::states)
-      .Field("anim", &EncouragingText::anim)
-      .Field("label", &EncouragingText::label)
-      .Field("simpleTextTimeDuration", &EncouragingText::simpleTextTimeDuration)
-      .Field("superItemsTimeDuration", &EncouragingText::superItemsTimeDuration)
-      .Operation("ShowText", &EncouragingText::ShowText);
-  registry.AddComponent<DestroyAfter>("DestroyAfter").Field("destroyTime", &DestroyAfter::destroyTime);
+  TextState::Describe(registry.AddRecord<TextState>("TextState"));
+  CameraFollow::Describe(registry.AddComponent<CameraFollow>("CameraFollow"));
+  CameraMargins::Describe(registry.AddComponent<CameraMargins>("CameraMargins"));
+  CameraShake::Describe(registry.AddComponent<CameraShake>("CameraShake"));
+  EncouragingText::Describe(registry.AddComponent<EncouragingText>("EncouragingText"));
+  DestroyAfter::Describe(registry.AddComponent<DestroyAfter>("DestroyAfter"));
 }
 
 }  // namespace Zelvorn

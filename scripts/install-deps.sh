@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need; does nothing when
-# every one of them is already there. Needs root or sudo only when something is missing.
+# Installs the Debian packages the build, the tests, the window and the terminal view need on a
+# minimal Debian 12 (scripts/fresh-machine.sh checks that on one); does nothing when every one of
+# them is already there. Needs root or sudo only when something is missing.
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make pkg-config python3 python3-jsonschema
+  g++ cmake ninja-build make pkg-config python3 python3-jsonschema clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
-  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libasound2-dev libncurses-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   clang-16 libclang-rt-16-dev
 )

@@ -1,6 +1,7 @@
 #include "services/AnalyticsReporter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "sdk/StandIns.h"
 #include "services/SessionCounter.h"
@@ -21,7 +22,7 @@ sdk::Analytics* Service() { return sdk::StandIns::HasCurrent() ? &sdk::StandIns:
 }  // namespace
 
 void AnalyticsReporter::Initialize() {
-  instance = this;
+  engine::SharedInstance<AnalyticsReporter>::Set(*this, engine::SharedScope::Launch);
   StartReporting();
 }
 
@@ -48,7 +49,9 @@ void AnalyticsReporter::ReportLaunch() {
 }
 
 void AnalyticsReporter::ReportSessionNumber() {
-  const int32_t session = NextSessionNumber(GetEngine().DataFolder().string() + kSessionFile);
+  // Without a data folder nothing is kept between launches: every launch is the first.
+  const engine::Engine& engine = GetEngine();
+  const int32_t session = engine.HasDataFolder() ? NextSessionNumber(engine.DataFolder().string() + kSessionFile) : 1;
   LogEvent("session_number", EventParameters{{"session_number", session}});
 }
 
@@ -89,11 +92,12 @@ void AnalyticsReporter::OnFocusChanged(bool focus) {
 }
 
 void AnalyticsReporter::OnDestroyed() {
-  if (instance == this) LogEvent("app_closed");
+  if (Instance() == this) LogEvent("app_closed");
 }
 
 void AnalyticsReporter::ResetForTests() {
-  instance.Reset();
   _cachedEvents.clear();
   deviceHash.Set("undefined");
 }
+
+void AnalyticsReporter::Describe(engine::TypeRegistration<AnalyticsReporter>) {}

@@ -10,14 +10,23 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstances.h"
 #include "sdk/analytics/StartupParameters.h"
 #include "services/CachedEvent.h"
 #include "services/EventParameters.h"
 #include "services/IInitializable.h"
 #include "services/SharedText.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 class AnalyticsReporter : public engine::Component, public IInitializable {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<AnalyticsReporter> type);
+
   // The start-up parameter that carries the device-ID hash.
   static constexpr const char* kDeviceIdHashParameter = sdk::kDeviceIdHashParameter;
   // The session counter file, appended to the data folder's path.
@@ -40,10 +49,10 @@ class AnalyticsReporter : public engine::Component, public IInitializable {
   static void ReceiveDeviceHash(const sdk::StartupParameters* result, const sdk::StartupError* error);
 
   // The registered reporter; empty until one starts, and again once it is destroyed.
-  static engine::Ref<AnalyticsReporter> Instance() { return instance; }
+  static engine::Ref<AnalyticsReporter> Instance() { return engine::SharedInstance<AnalyticsReporter>::Get(); }
   // Events queued so far and not yet sent.
   static size_t CachedEventCount() { return _cachedEvents.size(); }
-  // Empties the queue, forgets the registered reporter and the device-ID hash.
+  // Empties the queue and forgets the device-ID hash.
   static void ResetForTests();
 
   // Loss of focus sends "app_minimized"; gaining it sends nothing.
@@ -57,7 +66,6 @@ class AnalyticsReporter : public engine::Component, public IInitializable {
   void ReportSessionNumber();
   static void Report(const std::string& name, const std::optional<EventParameters>& parameters);
 
-  static inline engine::Ref<AnalyticsReporter> instance;
   static inline std::deque<CachedEvent> _cachedEvents;
   static inline SharedText deviceHash{"undefined"};
 };

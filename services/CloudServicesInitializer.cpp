@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "sdk/StandIns.h"
 #include "services/RemoteConfigStore.h"
@@ -15,3 +16,5 @@ void CloudServicesInitializer::Initialize() {
     RemoteConfigStore::Initialize();
   });
 }
+
+void CloudServicesInitializer::Describe(engine::TypeRegistration<CloudServicesInitializer>) {}

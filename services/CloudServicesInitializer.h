@@ -4,8 +4,16 @@
 #include "engine/core/Component.h"
 #include "services/IInitializable.h"
 
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
+
 class CloudServicesInitializer : public engine::Component, public IInitializable {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<CloudServicesInitializer> type);
+
   // Starts the dependency check and returns at once; an unavailable status is logged as an
   // error and leaves remote configuration unstarted for this launch.
   void Initialize() override;

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 
 void MainThreadScheduler::Schedule(std::function<void()> action, float delay) {
-  if (MainThreadScheduler* scheduler = instance.Get()) scheduler->pendingJobs.emplace_back(std::move(action), delay);
+  if (MainThreadScheduler* scheduler = engine::SharedInstance<MainThreadScheduler>::Get())
+    scheduler->pendingJobs.emplace_back(std::move(action), delay);
 }
 
 void MainThreadScheduler::OnCreated() {
-  if (!instance) instance = this;
+  engine::SharedInstance<MainThreadScheduler>::SetIfNone(*this, engine::SharedScope::Launch);
 }
 
 void MainThreadScheduler::OnFrame() {
@@ -32,3 +34,5 @@ void MainThreadScheduler::OnFrame() {
     }
   }
 }
+
+void MainThreadScheduler::Describe(engine::TypeRegistration<MainThreadScheduler>) {}

@@ -6,16 +6,25 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstances.h"
 #include "services/ScheduledJob.h"
+
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
 
 class MainThreadScheduler : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<MainThreadScheduler> type);
+
   // Runs `action` once `delay` seconds of scaled time have passed (0 or less: at the next
   // pass). Does nothing without a live registered scheduler. Main thread only.
   static void Schedule(std::function<void()> action, float delay);
 
   // The registered scheduler; empty until one is created, and again once it is destroyed.
-  static engine::Ref<MainThreadScheduler> Instance() { return instance; }
+  static engine::Ref<MainThreadScheduler> Instance() { return engine::SharedInstance<MainThreadScheduler>::Get(); }
 
   // Registers this scheduler unless a live one is registered already.
   void OnCreated() override;
@@ -24,6 +33,5 @@ class MainThreadScheduler : public engine::Component {
   void OnFrame() override;
 
  private:
-  static inline engine::Ref<MainThreadScheduler> instance;
   std::vector<ScheduledJob> pendingJobs;  // in the order of scheduling
 };

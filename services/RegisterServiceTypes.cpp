@@ -8,8 +8,8 @@
 
 void RegisterServiceTypes() {
   engine::Registry& registry = engine::TypeRegistry();
-  registry.AddComponent<SDKInitializer>("SDKInitializer");
-  registry.AddComponent<MainThreadScheduler>("MainThreadScheduler");
-  registry.AddComponent<CloudServicesInitializer>("CloudServicesInitializer");
-  registry.AddComponent<AnalyticsReporter>("AnalyticsReporter");
+  SDKInitializer::Describe(registry.AddComponent<SDKInitializer>("SDKInitializer"));
+  MainThreadScheduler::Describe(registry.AddComponent<MainThreadScheduler>("MainThreadScheduler"));
+  CloudServicesInitializer::Describe(registry.AddComponent<CloudServicesInitializer>("CloudServicesInitializer"));
+  AnalyticsReporter::Describe(registry.AddComponent<AnalyticsReporter>("AnalyticsReporter"));
 }

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "services/IInitializable.h"
 
 void SDKInitializer::OnCreated() {
-  if (instance) {
+  if (!engine::SharedInstance<SDKInitializer>::SetIfNone(*this, engine::SharedScope::Launch)) {
     Object().Remove();
     return;
   }
-  instance = this;
   Object().SurviveSceneLoads();
   for (const auto& component : Object().Components())
     if (dynamic_cast<IInitializable*>(component.get())) wrappers.emplace_back(component.get());
@@ -30,3 +30,5 @@ void SDKInitializer::OnFirstFrame() {
     }
   }
 }
+
+void SDKInitializer::Describe(engine::TypeRegistration<SDKInitializer>) {}

@@ -5,11 +5,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstances.h"
+
+namespace engine {
+template <class T>
+class TypeRegistration;
+}  // namespace engine
 
 class SDKInitializer : public engine::Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(engine::TypeRegistration<SDKInitializer> type);
+
   // The first live start-up component; empty until one is created, and again once destroyed.
-  static engine::Ref<SDKInitializer> Instance() { return instance; }
+  static engine::Ref<SDKInitializer> Instance() { return engine::SharedInstance<SDKInitializer>::Get(); }
 
   // The IInitializable components on this object (not its children), in attach order; filled
   // on creation. They live as long as this component.
@@ -22,5 +31,4 @@ class SDKInitializer : public engine::Component {
   void OnFirstFrame() override;
 
  private:
-  static inline engine::Ref<SDKInitializer> instance;
 };

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/window/QuietAlsa.h"
 #include "app/window/SynthClips.h"
 #include "app/window/WindowLog.h"
 
@@ -18,6 +19,7 @@ void PlaySilently(const std::string& why) { WindowInfo("no audio device (" + why
 AudioDevice::AudioDevice() : mixer_(SynthesizeClips(kSampleRate)) {}
 
 std::shared_ptr<AudioDevice> AudioDevice::Open() {
+  QuietAlsa();  // SDL says why no device opened, in the one line below
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     PlaySilently(SDL_GetError());
     return nullptr;

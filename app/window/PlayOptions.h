@@ -22,11 +22,12 @@ struct PlayOptions : SessionOptions {
   std::optional<int64_t> frames;                    // quit after this many frames; none: until closed
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (needs `frames`)
   bool debugLines = false;                          // draw the physics world's debug lines
-  bool fixedFrameTime =
-      false;  // use `frameTime` per frame, as the headless runner; implied by a script or a screenshot
+  // Use the session's fixed frame time, as the headless runner does; implied by a script, a
+  // screenshot and a recording (a replay runs at the fixed frame time too).
+  bool fixedFrameTime = false;
   bool reportFrameTime = false;  // print the median work time per frame at the end
 
-  bool UsesFixedFrameTime() const { return fixedFrameTime || script || screenshot; }
+  bool UsesFixedFrameTime() const { return fixedFrameTime || script || screenshot || record; }
 };
 
 }  // namespace zelvorn_app

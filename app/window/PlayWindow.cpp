@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ArrowKeyRouting.h"
+#include "app/FramePacer.h"
 #include "app/window/AudioDevice.h"
-#include "app/window/FramePacer.h"
 #include "app/window/FrameRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlAudioOutput.h"
@@ -15,16 +16,6 @@
 
 namespace zelvorn_window {
 
-namespace {
-
-void Append(engine::FrameInput& to, engine::FrameInput&& from) {
-  to.keysDown.insert(to.keysDown.end(), from.keysDown.begin(), from.keysDown.end());
-  to.taps.insert(to.taps.end(), from.taps.begin(), from.taps.end());
-  if (from.focus) to.focus = from.focus;
-}
-
-}  // namespace
-
 int RunPlay(const zelvorn_app::PlayOptions& options) {
   std::string error;
   // Bounded runs (checks, screenshots) go as fast as they can; a player's session is capped.
@@ -33,7 +24,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
       SdlWindow::Open({.width = options.width, .height = options.height, .vsync = capped}, error);
   if (!window) {
     std::cerr << "zelvorn play: cannot open a window: " << error
-              << "; the headless runner plays without one: zelvorn run --help\n";
+              << "; play in a terminal with zelvorn play --terminal, or headless: zelvorn run --help\n";
     return zelvorn_app::kExitNoWindow;
   }
   // Opened before the session starts, so that its information line stays out of the trace.
@@ -45,13 +36,10 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     if (audio) engine.System<engine::AudioMixer>().SetOutput(std::make_unique<SdlAudioOutput>(engine, audio));
   };
   std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(sessionOptions, error);
-  if (!session) {
-    std::cerr << "error: " << error << '\n';
-    return 2;
-  }
+  if (!session) return zelvorn_app::RefusedStart(error);
   engine::Engine& engine = session->GetEngine();
   FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
-  FramePacer pacer(capped);
+  zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
 
   for (;;) {
@@ -59,11 +47,12 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    if (!options.script) Append(engine.PendingInput(), std::move(input.game));
+    zelvorn_app::RouteArrowKeys(engine, input.game);
+    if (!options.script) engine.PendingInput().Append(std::move(input.game));
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
 
-    const float seconds = options.UsesFixedFrameTime() ? static_cast<float>(options.frameTime) : measuredSeconds;
+    const float seconds = options.UsesFixedFrameTime() ? static_cast<float>(session->FrameTime()) : measuredSeconds;
     session->Frame(seconds);
     const engine::Vec2 size = window->DrawableSize();
     renderer.Draw(engine, size, seconds);

@@ -116,14 +116,45 @@ ClipSamples Music(int rate) {
   return score.Done();
 }
 
+// Gold collected: two quick bright pings, a fifth apart.
+ClipSamples Coin(int rate) {
+  Score score(rate, 0.22);
+  score.Add(0.0, 0.06,
+            [](double t) { return 0.25 * Decay(t, 0.002, 0.03) * Tail(t, 0.06, 0.01) * Chime(t, Note(95)); });
+  score.Add(0.05, 0.17,
+            [](double t) { return 0.25 * Decay(t, 0.002, 0.06) * Tail(t, 0.17, 0.03) * Chime(t, Note(100)); });
+  return score.Done();
+}
+
+// Too little gold: a low buzz that falls.
+ClipSamples Denied(int rate) {
+  Score score(rate, 0.35);
+  score.Add(0.0, 0.35, [](double t) {
+    const double phase = GlidePhase(t, 220.0, 150.0, 0.15);
+    const double square = std::sin(phase) > 0.0 ? 1.0 : -1.0;
+    return 0.12 * Decay(t, 0.005, 0.15) * Tail(t, 0.35, 0.04) * square;
+  });
+  return score.Done();
+}
+
+// A purchase: a rising three-note chime.
+ClipSamples Purchase(int rate) {
+  Score score(rate, 0.5);
+  const int notes[] = {79, 84, 88};  // G5 C6 E6
+  for (int i = 0; i < 3; ++i) {
+    const double start = 0.07 * i, length = 0.5 - start;
+    score.Add(start, length,
+              [=](double t) { return 0.2 * Decay(t, 0.003, 0.12) * Tail(t, length, 0.04) * Chime(t, Note(notes[i])); });
+  }
+  return score.Done();
+}
+
 }  // namespace
 
 ClipTable SynthesizeClips(int sampleRate) {
-  return {{"paste", Paste(sampleRate)},
-          {"pickup", Pickup(sampleRate)},
-          {"win", Win(sampleRate)},
-          {"lose", Lose(sampleRate)},
-          {"music", Music(sampleRate)}};
+  return {{"paste", Paste(sampleRate)},   {"pickup", Pickup(sampleRate)},    {"win", Win(sampleRate)},
+          {"lose", Lose(sampleRate)},     {"music", Music(sampleRate)},      {"coin", Coin(sampleRate)},
+          {"denied", Denied(sampleRate)}, {"purchase", Purchase(sampleRate)}};
 }
 
 }  // namespace zelvorn_window

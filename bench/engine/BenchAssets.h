@@ -4,15 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace bench {
 
 class BenchAssets {
  public:
-  BenchAssets();   // a fresh, empty folder under the system's temporary folder
-  ~BenchAssets();  // removes the folder and everything in it
-  BenchAssets(const BenchAssets&) = delete;
-  BenchAssets& operator=(const BenchAssets&) = delete;
+  // A fresh, empty folder under the system's temporary folder, removed with everything in it.
+  BenchAssets() : folder_("zelvorn-bench") {}
 
   // Writes `document` to <folder>/<assetRelativePath>, making folders as needed.
   void Write(const std::filesystem::path& assetRelativePath, const nlohmann::json& document) const;
@@ -21,7 +20,7 @@ class BenchAssets {
   engine::EngineSettings Settings() const;
 
  private:
-  std::filesystem::path root_;
+  engine::test::TempFolder folder_;
 };
 
 }  // namespace bench

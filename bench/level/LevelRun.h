@@ -12,7 +12,7 @@
 #include "app/GameSession.h"
 #include "bench/level/LevelLayout.h"
 #include "bench/level/ScenarioRandom.h"
-#include "bench/level/TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace level_bench {
 
@@ -69,7 +69,7 @@ class LevelRun {
 
  private:
   LevelLayout layout_;
-  TempFolder folder_;
+  engine::test::TempFolder folder_;
   double assetsMilliseconds_ = 0.0;
   double buildMilliseconds_ = 0.0;
   int64_t tapsFed_ = 0;

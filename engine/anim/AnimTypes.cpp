@@ -7,13 +7,8 @@ namespace engine {
 
 void RegisterAnimTypes() {
   Registry& registry = TypeRegistry();
-  registry.AddRecord<AnimationFlag>("AnimationFlag")
-      .Field("name", &AnimationFlag::name)
-      .Field("value", &AnimationFlag::value);
-  registry.AddComponent<AnimationController>("AnimationController")
-      .Field("flags", &AnimationController::flags)
-      .Operation("SetFlagOn", &AnimationController::SetFlagOn)
-      .Operation("SetFlagOff", &AnimationController::SetFlagOff);
+  AnimationFlag::Describe(registry.AddRecord<AnimationFlag>("AnimationFlag"));
+  AnimationController::Describe(registry.AddComponent<AnimationController>("AnimationController"));
 }
 
 }  // namespace engine

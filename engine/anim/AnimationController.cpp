@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 
 namespace engine {
 
@@ -19,8 +20,9 @@ void AnimationController::SetFlag(const std::string& name, bool value) {
   }
   ++version_;
   Engine& engine = GetEngine();
-  engine.GetTrace().Record(engine.GetTime().Frame(), "anim_flag",
-                           {{"object", Object().Path()}, {"flag", name}, {"value", value}});
+  if (engine.GetTrace().Enabled())
+    engine.GetTrace().Record(engine.GetTime().Frame(), "anim_flag",
+                             {{"object", Object().Path()}, {"flag", name}, {"value", value}});
 }
 
 bool AnimationController::GetFlag(const std::string& name) const {
@@ -32,6 +34,12 @@ bool AnimationController::GetFlag(const std::string& name) const {
 const std::map<std::string, bool>& AnimationController::Flags() const {
   TakeStartingFlags();
   return current_;
+}
+
+void AnimationController::Describe(TypeRegistration<AnimationController> type) {
+  type.Field("flags", &AnimationController::flags)
+      .Operation("SetFlagOn", &AnimationController::SetFlagOn)
+      .Operation("SetFlagOff", &AnimationController::SetFlagOff);
 }
 
 }  // namespace engine

@@ -11,8 +11,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class AnimationController : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<AnimationController> type);
+
   // Scene data: the flags the controller starts with, read once on the first use of any flag
   // (later edits of this list are ignored); a name listed twice takes its last value.
   std::vector<AnimationFlag> flags;

@@ -4,7 +4,13 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 struct AnimationFlag {
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<AnimationFlag> type);
+
   std::string name;    // e.g. "Show"; names are case-sensitive
   bool value = false;  // the flag's starting value
 };

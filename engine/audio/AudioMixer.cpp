@@ -46,7 +46,8 @@ void AudioMixer::SetParameter(std::string_view name, float decibels) {
     return;
   }
   groups_.find(it->second)->second.decibels = decibels;
-  engine_.GetTrace().Record(engine_.GetTime().Frame(), "mixer", {{"parameter", name}, {"db", decibels}});
+  if (engine_.GetTrace().Enabled())
+    engine_.GetTrace().Record(engine_.GetTime().Frame(), "mixer", {{"parameter", name}, {"db", decibels}});
   SendGains();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -38,5 +39,15 @@ void AudioSource::OnEnabled() {
 }
 
 void AudioSource::OnDisabled() { Stop(); }
+
+void AudioSource::Describe(TypeRegistration<AudioSource> type) {
+  type.Field("clip", &AudioSource::clip)
+      .Field("group", &AudioSource::group)
+      .Field("loop", &AudioSource::loop)
+      .Field("playOnEnable", &AudioSource::playOnEnable)
+      .Field("volume", &AudioSource::volume)
+      .Operation("Play", &AudioSource::Play)
+      .Operation("Stop", &AudioSource::Stop);
+}
 
 }  // namespace engine

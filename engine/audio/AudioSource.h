@@ -7,8 +7,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class AudioSource : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<AudioSource> type);
+
   std::string clip;           // the sound's asset name, e.g. "paste"; empty: nothing to play
   std::string group = "SFX";  // mixer group it plays through
   bool loop = false;          // true: plays until stopped

@@ -5,16 +5,6 @@
 
 namespace engine {
 
-void RegisterAudioTypes() {
-  TypeRegistry()
-      .AddComponent<AudioSource>("AudioSource")
-      .Field("clip", &AudioSource::clip)
-      .Field("group", &AudioSource::group)
-      .Field("loop", &AudioSource::loop)
-      .Field("playOnEnable", &AudioSource::playOnEnable)
-      .Field("volume", &AudioSource::volume)
-      .Operation("Play", &AudioSource::Play)
-      .Operation("Stop", &AudioSource::Stop);
-}
+void RegisterAudioTypes() { AudioSource::Describe(TypeRegistry().AddComponent<AudioSource>("AudioSource")); }
 
 }  // namespace engine

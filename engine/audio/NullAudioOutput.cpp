@@ -6,8 +6,9 @@ namespace engine {
 
 void NullAudioOutput::Start(const PlayRequest& request) {
   if (request.loop) loops_.insert(request.playId);
-  engine_.GetTrace().Record(engine_.GetTime().Frame(), "sound",
-                            {{"object", request.sourcePath}, {"clip", request.clip}, {"group", request.group}});
+  if (engine_.GetTrace().Enabled())
+    engine_.GetTrace().Record(engine_.GetTime().Frame(), "sound",
+                              {{"object", request.sourcePath}, {"clip", request.clip}, {"group", request.group}});
 }
 
 }  // namespace engine

@@ -38,4 +38,8 @@ void Component::CallLater(std::string operation, float delaySeconds) {
   GetEngine().Deferred().Schedule(*this, std::move(operation), delaySeconds);
 }
 
+void Component::ScheduleCall(std::function<void()> call, float delaySeconds) {
+  GetEngine().Deferred().Schedule(*this, std::move(call), delaySeconds);
+}
+
 }  // namespace engine

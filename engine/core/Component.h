@@ -1,9 +1,9 @@
 #pragma once
 // Components: the behaviour of scene objects, driven by the engine through lifecycle hooks.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-
-#include <cstdint>
 #include <type_traits>
 
 #include "engine/core/Argument.h"
@@ -54,6 +54,14 @@ class Component {
   // Calls this component's own operation `operation` (a registered name) after `delaySeconds`
   // of scaled time. Dropped if the component is destroyed first.
   void CallLater(std::string operation, float delaySeconds);
+  // The same for a method of this component's own class, called directly: for calls between
+  // C++ classes, which need no registered name. T must be this component's class or a base.
+  template <class T>
+  void CallLater(void (T::*method)(), float delaySeconds) {
+    static_assert(std::is_base_of_v<Component, T>);
+    T& self = dynamic_cast<T&>(*this);
+    ScheduleCall([&self, method] { (self.*method)(); }, delaySeconds);
+  }
 
   // Lifecycle hooks, empty by default; see the frame order in Engine.h.
   virtual void OnCreated() {}
@@ -80,14 +88,17 @@ class Component {
   friend class Engine;
   friend class SceneObject;
 
+  // Runs `call` after `delaySeconds` unless this component is destroyed first.
+  void ScheduleCall(std::function<void()> call, float delaySeconds);
+
   SceneObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
   LifeToken life_;
   bool enabled_ = true;
-  bool created_ = false;          // the created hook has run
-  bool enabledHookRan_ = false;   // the enabled hook ran more recently than the disabled one
+  bool created_ = false;         // the created hook has run
+  bool enabledHookRan_ = false;  // the enabled hook ran more recently than the disabled one
   bool firstFrameDone_ = false;
-  bool removing_ = false;         // its object's removal has been requested
+  bool removing_ = false;  // its object's removal has been requested
   uint64_t creationOrder_ = 0;
   uint8_t frameHooks_ = kAllFrameHooks;
   size_t listSlots_[ComponentList::kCount] = {ComponentList::kNoSlot, ComponentList::kNoSlot, ComponentList::kNoSlot,

@@ -14,12 +14,26 @@ constexpr double kDueSlack = 1e-9;  // as for timed routines: float noise must n
 }
 
 void DeferredCalls::Schedule(Component& component, std::string operation, float delaySeconds) {
-  calls_.push_back(Call{Ref<Component>(component), {}, std::move(operation),
-                        time_.Now() + static_cast<double>(delaySeconds), time_.Frame()});
+  calls_.push_back(Call{Ref<Component>(component),
+                        {},
+                        std::move(operation),
+                        {},
+                        time_.Now() + static_cast<double>(delaySeconds),
+                        time_.Frame()});
+}
+
+void DeferredCalls::Schedule(Component& component, std::function<void()> call, float delaySeconds) {
+  calls_.push_back(Call{Ref<Component>(component),
+                        {},
+                        {},
+                        std::move(call),
+                        time_.Now() + static_cast<double>(delaySeconds),
+                        time_.Frame()});
 }
 
 void DeferredCalls::ScheduleRemoval(SceneObject& object, float delaySeconds) {
-  calls_.push_back(Call{{}, Ref<SceneObject>(object), {}, time_.Now() + static_cast<double>(delaySeconds), time_.Frame()});
+  calls_.push_back(
+      Call{{}, Ref<SceneObject>(object), {}, {}, time_.Now() + static_cast<double>(delaySeconds), time_.Frame()});
 }
 
 void DeferredCalls::RunDue() {
@@ -34,10 +48,14 @@ void DeferredCalls::RunDue() {
   calls_ = std::move(waiting);
   // Calls made from inside a due call land in calls_ and wait for a later frame.
   for (Call& call : due) {
-    if (Component* component = call.component.Get())
-      CallOperation(*component, call.operation, Argument{});
-    else if (SceneObject* object = call.removal.Get())
+    if (Component* component = call.component.Get()) {
+      if (call.direct)
+        call.direct();
+      else
+        CallOperation(*component, call.operation, Argument{});
+    } else if (SceneObject* object = call.removal.Get()) {
       object->Remove();
+    }
   }
 }
 

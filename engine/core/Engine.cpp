@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <random>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/DeferredCalls.h"
 #include "engine/core/RoutineList.h"
@@ -21,18 +22,22 @@ namespace {
 
 Engine* current = nullptr;
 
-std::filesystem::path FreshTemporaryFolder() {
-  std::random_device entropy;
-  for (;;) {
-    auto path = std::filesystem::temp_directory_path() / ("zelvorn-" + std::to_string(entropy()));
-    if (std::filesystem::create_directories(path)) return path;
-  }
+// SQLite's name for a database that lives in memory only: no file is ever made for it.
+constexpr const char* kMemoryStore = ":memory:";
+
+// The store file inside `folder`, making the folder when it is missing. A folder that cannot be
+// made (a file stands in its path) is logged; the store then fails to open and drops its writes.
+std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) LogError("cannot create the data folder " + folder.string() + ": " + error.message());
+  return folder / "prefs.sqlite3";
 }
 
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : dataFolder_(settings.dataFolder.empty() ? FreshTemporaryFolder() : settings.dataFolder),
+    : dataFolder_(std::move(settings.dataFolder)),
       assets_(std::make_unique<AssetLibrary>(
           settings.assetsFolder.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) : settings.assetsFolder,
           settings.schemaFile.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "scene.schema.json"
@@ -61,8 +66,8 @@ AssetLibrary& Engine::Assets() { return *assets_; }
 
 Preferences& Engine::StoredPreferences() {
   if (!preferences_) {
-    std::filesystem::create_directories(dataFolder_);
-    preferences_ = std::make_unique<Preferences>(Preferences::Open(dataFolder_ / "prefs.sqlite3"));
+    preferences_ = std::make_unique<Preferences>(
+        Preferences::Open(HasDataFolder() ? StoreFileIn(dataFolder_) : std::filesystem::path(kMemoryStore)));
     preferences_->SetWriteObserver([this](const PreferenceWrite& write) {
       if (trace_.Enabled())
         trace_.Record(time_.Frame(), "pref", {{"key", write.key}, {"kind", write.kind}, {"value", write.value}});
@@ -108,6 +113,7 @@ void Engine::GoLive(const std::vector<SceneObject*>& roots) {
     for (auto& child : object.children_) self(self, *child);
   };
   for (SceneObject* root : roots) collect(collect, *root);
+  const HookWalk walk(*this);
   for (SceneObject* object : order) {
     if (!object->ActiveInHierarchy()) continue;
     RunCreatedHooks(*object);
@@ -121,10 +127,12 @@ void Engine::RegisterComponent(Component& component) {
   lists_[ComponentList::kAwaitingFirstFrame].Add(component);
   if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
   if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
+  if (component.type_) componentsOfType_[component.type_].push_back(&component);
 }
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
+  if (component.type_) std::erase(componentsOfType_[component.type_], &component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -168,7 +176,8 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
       LogError("cannot move " + object.Path() + " under its own descendant");
       return;
     }
-  if (std::unique_ptr<SceneObject> owned = Detach(object)) Adopt(std::move(owned), parent ? &parent->GetTransform() : nullptr);
+  if (std::unique_ptr<SceneObject> owned = Detach(object))
+    Adopt(std::move(owned), parent ? &parent->GetTransform() : nullptr);
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
@@ -181,14 +190,23 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
   return owned;
 }
 
-Component* Engine::FindFirstActive(std::string_view typeName) const {
-  const ComponentList& all = lists_[ComponentList::kAll];
-  for (size_t i = 0; i < all.Size(); ++i)
-    if (Component* c = all.At(i); c && c->IsActiveAndEnabled() && c->TypeName() == typeName) return c;
+Component* Engine::FindFirstActive(const TypeInfo& type) const {
+  auto it = componentsOfType_.find(&type);
+  if (it == componentsOfType_.end()) return nullptr;
+  for (Component* c : it->second)
+    if (c->IsActiveAndEnabled()) return c;
   return nullptr;
 }
 
+void Engine::RequireNoHookWalk(const char* operation) const {
+  if (hookWalks_ == 0) return;
+  std::fprintf(stderr, "fatal: %s called while hooks run; use the deferred form (Remove, LoadScene)\n", operation);
+  std::fflush(stderr);
+  std::abort();
+}
+
 void Engine::RemoveNow(SceneObject& object) {
+  RequireNoHookWalk("Engine::RemoveNow");
   object.MarkRemovalPending();
   DestroyTree(Detach(object));
 }
@@ -203,10 +221,13 @@ void Engine::DestroyTree(std::unique_ptr<SceneObject> object) {
     postOrder.push_back(&o);
   };
   collect(collect, *object);
-  for (SceneObject* o : postOrder) {
-    for (auto& c : o->components_) {
-      DeactivateComponent(*c);
-      if (c->created_) c->OnDestroyed();
+  {
+    const HookWalk walk(*this);
+    for (SceneObject* o : postOrder) {
+      for (auto& c : o->components_) {
+        DeactivateComponent(*c);
+        if (c->created_) c->OnDestroyed();
+      }
     }
   }
   for (SceneObject* o : postOrder) {
@@ -263,9 +284,16 @@ void Engine::DestroyAllBut(bool keepSurvivors) {
     DestroyTree(Detach(*root));
   }
   RunRemovals();
+  // After the destroyed hooks, which may still reach the old scene's instances.
+  if (keepSurvivors) shared_.ClearScene();
 }
 
 bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
+  RequireNoHookWalk("Engine::LoadSceneNow");
+  return LoadSceneUnlocked(assetRelativePath);
+}
+
+bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
   const Blueprint* scene = assets_->Scene(assetRelativePath);
   if (!scene) return false;
   DestroyAllBut(true);
@@ -274,14 +302,16 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
   activeSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
   if (trace_.Enabled())
     trace_.Record(time_.Frame(), "scene_load",
-                  {{"scene", activeSceneName_}, {"file", assetRelativePath.generic_string()}, {"build_index", activeSceneIndex_}});
+                  {{"scene", activeSceneName_},
+                   {"file", assetRelativePath.generic_string()},
+                   {"build_index", activeSceneIndex_}});
   return BuildScene(*this, *scene);
 }
 
 void Engine::ApplySceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string path = std::exchange(pendingScene_, {});
-  LoadSceneNow(path);
+  LoadSceneUnlocked(path);
 }
 
 // --- The frame ---
@@ -323,24 +353,28 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 }
 
 void Engine::Frame(float unscaledDelta) {
-  ApplySceneLoad();                                             // 1
+  ApplySceneLoad();  // 1
   time_.BeginFrame(unscaledDelta);
+  const HookWalk walk(*this);
   TakeInput();                                                  // 2
   RunFirstFrameHooks();                                         // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
-  RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });  // 5
+  RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });                 // 5
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
-  routines_->ResumeDue();                                       // 6
+  routines_->ResumeDue();  // 6
   deferred_->RunDue();
   RunFrameHook(ComponentList::kAfterFrame, [](Component& c) { c.OnAfterFrame(); });  // 7
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();  // 8
-  RunRemovals();                                                // 9
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->RecordPhase();           // 8
+  RunRemovals();                                                                     // 9
 }
 
 void Engine::Quit() {
   const ComponentList& all = lists_[ComponentList::kAll];
-  for (size_t i = 0; i < all.Size(); ++i)
-    if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
+  {
+    const HookWalk walk(*this);
+    for (size_t i = 0; i < all.Size(); ++i)
+      if (Component* c = all.At(i); c && c->IsActiveAndEnabled()) c->OnQuitting();
+  }
   DestroyAllBut(false);
 }
 

@@ -12,9 +12,15 @@
 //  5. Every-frame hooks, in creation order; then the systems' FramePhase (tweens).
 //  6. Timed routines whose wait is over resume; due deferred calls and timed removals run.
 //  7. After-frame hooks.
-//  8. Systems' RecordPhase: the window draws, the headless runner records.
+//  8. Systems' RecordPhase: the headless runner writes the log lines held during the frame.
 //  9. Removals requested during the frame take effect: disabled and destroyed hooks, children
 //     first; references to the removed objects turn empty.
+// Frame then returns, and its caller shows the result: the window draws the scene as it stands
+// after the removals, the headless runner's state dump reads it.
+//
+// While hooks run (in Frame, while a tree goes live or is destroyed, in Quit) the scene is
+// locked: RemoveNow and LoadSceneNow abort there; hooks use Remove and LoadScene, which wait
+// for their point of the frame.
 //
 // Building (a scene load or a template instantiation) first makes the whole object tree and
 // sets every field, then runs the created and enabled hooks in tree order. A component's
@@ -32,6 +38,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FrameInput.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SharedInstances.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Input.h"
@@ -46,8 +53,10 @@ class DeferredCalls;
 
 struct EngineSettings {
   std::filesystem::path assetsFolder;  // default: the source tree's assets/
-  std::filesystem::path dataFolder;    // empty: a fresh temporary folder (tests)
-  std::filesystem::path schemaFile;    // empty: <assets>/schema/scene.schema.json
+  // Empty: none, and nothing reaches the disk: stored preferences live in memory for the
+  // engine's lifetime, and the files of the data folder are neither read nor written (tests).
+  std::filesystem::path dataFolder;
+  std::filesystem::path schemaFile;  // empty: <assets>/schema/scene.schema.json
 };
 
 class Engine {
@@ -66,8 +75,13 @@ class Engine {
   MainThreadQueue& MainThread() { return mainThread_; }
   Trace& GetTrace() { return trace_; }
   AssetLibrary& Assets();
-  Preferences& StoredPreferences();  // prefs.sqlite3 in the data folder, opened on first use
-  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  // The shared instances of this engine's classes (see SharedInstance<T>).
+  SharedInstances& Shared() { return shared_; }
+  // prefs.sqlite3 in the data folder (made on first use if missing), or in memory without a
+  // data folder. Never throws: a folder that cannot be made gives a store that drops writes.
+  Preferences& StoredPreferences();
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }  // empty when none
+  bool HasDataFolder() const { return !dataFolder_.empty(); }
 
   // A system of type T, made on first use as T(Engine&). Phases reach systems in the order in
   // which they were first used.
@@ -98,8 +112,9 @@ class Engine {
         if (auto* hit = dynamic_cast<T*>(c)) return hit;
     return nullptr;
   }
-  // The same for a registered type name (exact type, not derived ones).
-  Component* FindFirstActive(std::string_view typeName) const;
+  // The same for a registered type (exact type, not derived ones); looks only at that type's
+  // components.
+  Component* FindFirstActive(const TypeInfo& type) const;
   // Every live component in creation order (slots of destroyed ones are skipped).
   template <class F>
   void ForEachComponent(F&& visit) const {
@@ -107,8 +122,7 @@ class Engine {
     for (size_t i = 0; i < all.Size(); ++i)
       if (Component* c = all.At(i)) visit(*c);
   }
-  // Destroys at once, with hooks (authoring tools only: never call it inside a frame hook that
-  // iterates the object).
+  // Destroys at once, with hooks (authoring tools and tests; aborts inside a hook).
   void RemoveNow(SceneObject& object);
   // Requests the removal `seconds` of scaled time from now.
   void RemoveAfter(SceneObject& object, float seconds);
@@ -121,7 +135,7 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeSceneName_; }
   // Loads the active scene again at the start of the next frame (by build index when it has one).
   void ReloadActiveScene();
-  // Loads right away (before the first frame); false when the file is refused.
+  // Loads right away (before the first frame; aborts inside a hook); false when the file is refused.
   bool LoadSceneNow(const std::filesystem::path& assetRelativePath);
 
   // --- The frame ---
@@ -163,12 +177,23 @@ class Engine {
   void DestroyTree(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
   void ApplySceneLoad();
+  bool LoadSceneUnlocked(const std::filesystem::path& assetRelativePath);
   void DestroyAllBut(bool keepSurvivors);
+  // Hooks are running: structural changes that cannot wait would pull objects from under them.
+  struct HookWalk {
+    explicit HookWalk(Engine& engine) : engine_(engine) { ++engine_.hookWalks_; }
+    ~HookWalk() { --engine_.hookWalks_; }
+    HookWalk(const HookWalk&) = delete;
+    HookWalk& operator=(const HookWalk&) = delete;
+    Engine& engine_;
+  };
+  void RequireNoHookWalk(const char* operation) const;
 
   Time time_;
   Input input_;
   MainThreadQueue mainThread_;
   Trace trace_;
+  SharedInstances shared_;
   FrameInput pendingInput_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<AssetLibrary> assets_;
@@ -181,11 +206,14 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Every live component, those that override each every-frame hook, and those still waiting
   // for their first frame; all in creation order.
-  ComponentList lists_[ComponentList::kCount] = {ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
-                                                 ComponentList(ComponentList::kAfterFrame),
-                                                 ComponentList(ComponentList::kAwaitingFirstFrame)};
+  ComponentList lists_[ComponentList::kCount] = {
+      ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
+      ComponentList(ComponentList::kAfterFrame), ComponentList(ComponentList::kAwaitingFirstFrame)};
   uint64_t nextCreationOrder_ = 0;
+  int hookWalks_ = 0;  // walks of hooks under way
   std::vector<Ref<SceneObject>> removals_;
+  // Live components of each registered type, in creation order; never iterated as a whole.
+  std::unordered_map<const TypeInfo*, std::vector<Component*>> componentsOfType_;
 
   std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
   int activeSceneIndex_ = -1;

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace detail {
+// Reports a dereferenced empty reference and aborts, in every build: going on would call
+// through a null or dangling pointer. `signature` names the referenced type.
+[[noreturn]] void EmptyRefDereferenced(const char* signature);
+}  // namespace detail
+
 // The token every scene object and component carries. It is dropped when the thing is
 // destroyed, which empties every Ref to it at once.
 class LifeToken {
@@ -30,15 +36,20 @@ class Ref {
   Ref(T* target) : target_(target), watch_(target ? target->Life().Watch() : std::weak_ptr<const void>()) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.Get()), watch_(other.Watch()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.Get()), watch_(other.Watch()) {}
 
-  // The target, or nullptr once it is destroyed (or when never set).
+  // The target, or nullptr once it is destroyed (or when never set): for targets that may be gone.
   T* Get() const { return watch_.expired() ? nullptr : target_; }
   bool Exists() const { return !watch_.expired(); }
   explicit operator bool() const { return Exists(); }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // The target, which must exist: an empty reference aborts with a message naming T.
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    T* target = Get();
+    if (!target) [[unlikely]]
+      detail::EmptyRefDereferenced(__PRETTY_FUNCTION__);
+    return *target;
+  }
   void Reset() { *this = Ref(); }
   std::weak_ptr<const void> Watch() const { return watch_; }
 

@@ -11,8 +11,8 @@ void SceneHook::Invoke() const {
   // By index: a bound operation may add listeners to this very hook.
   for (size_t i = 0; i < bindings_.size(); ++i) {
     const HookBinding& b = bindings_[i];
-    if (!b.firstOfType.empty()) {
-      if (Component* component = Engine::Current().FindFirstActive(b.firstOfType))
+    if (b.firstOfType) {
+      if (Component* component = Engine::Current().FindFirstActive(*b.firstOfType))
         CallOperation(*component, b.operation, b.argument);
     } else if (b.onComponent) {
       if (Component* component = b.component.Get()) CallOperation(*component, b.operation, b.argument);

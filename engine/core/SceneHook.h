@@ -11,6 +11,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+struct TypeInfo;
 
 // One bound operation: `operation` on `component` (when set) or on `object` itself, or, when
 // `firstOfType` names a component type, on the first active component of that type at the
@@ -19,8 +20,8 @@ class SceneObject;
 struct HookBinding {
   Ref<SceneObject> object;
   Ref<Component> component;
-  bool onComponent = false;  // false: the operation is one of the scene object's own
-  std::string firstOfType;
+  bool onComponent = false;               // false: the operation is one of the scene object's own
+  const TypeInfo* firstOfType = nullptr;  // owned by the registry
   std::string operation;
   Argument argument;
 };

@@ -21,7 +21,8 @@ Component* ApplyContext::ResolveComponent(const nlohmann::json& refValue,
                                           const std::function<bool(const Component&)>& accepts) const {
   SceneObject* object = ResolveObject(refValue);
   if (!object) return nullptr;
-  if (auto name = refValue.find("component"); name != refValue.end()) return object->GetComponent(name->get<std::string>());
+  if (auto name = refValue.find("component"); name != refValue.end())
+    return object->GetComponent(name->get<std::string>());
   for (const auto& c : object->Components())
     if (accepts(*c)) return c.get();
   return nullptr;
@@ -40,8 +41,8 @@ ArgumentKind BindTarget(HookBinding& binding, const nlohmann::json& target, Appl
     return TypeRegistry().Find(typeName)->FindOperation(binding.operation)->argument;
   };
   if (auto first = target.find("first"); first != target.end()) {
-    binding.firstOfType = first->get<std::string>();
-    return operationArgument(binding.firstOfType);
+    binding.firstOfType = TypeRegistry().Find(first->get<std::string>());
+    return operationArgument(binding.firstOfType->name);
   }
   binding.object = context.ResolveObject(target);
   if (auto name = target.find("component"); name != target.end()) {
@@ -64,11 +65,20 @@ void ApplySceneHook(SceneHook& hook, const nlohmann::json& bindings, ApplyContex
     const ArgumentKind kind = BindTarget(binding, b["target"], context);
     if (auto arg = b.find("argument"); arg != b.end()) {
       switch (kind) {
-        case ArgumentKind::Bool: binding.argument = arg->get<bool>(); break;
-        case ArgumentKind::Int: binding.argument = arg->get<int32_t>(); break;
-        case ArgumentKind::Float: binding.argument = arg->get<float>(); break;
-        case ArgumentKind::Text: binding.argument = arg->get<std::string>(); break;
-        case ArgumentKind::None: break;
+        case ArgumentKind::Bool:
+          binding.argument = arg->get<bool>();
+          break;
+        case ArgumentKind::Int:
+          binding.argument = arg->get<int32_t>();
+          break;
+        case ArgumentKind::Float:
+          binding.argument = arg->get<float>();
+          break;
+        case ArgumentKind::Text:
+          binding.argument = arg->get<std::string>();
+          break;
+        case ArgumentKind::None:
+          break;
       }
     }
     hook.AddBinding(std::move(binding));

@@ -141,7 +141,21 @@ class Loader {
         out.fields.emplace_back(field, &*it);
       }
     }
+    CheckRequiredFields(*type, component, pointer);
     return out;
+  }
+
+  // Absent or null: either way the scene has not supplied what the component uses unchecked.
+  void CheckRequiredFields(const TypeInfo& type, const json& component, const Path& pointer) {
+    const auto fields = component.find("fields");
+    const Path fieldsPath(pointer, "fields");
+    for (const FieldInfo& field : type.fields) {
+      if (!field.required) continue;
+      auto what = [&] { return "required field \"" + field.name + "\" of " + type.name; };
+      if (fields == component.end()) Fail(pointer, "missing " + what());
+      if (!fields->contains(field.name)) Fail(fieldsPath, "missing " + what());
+      if ((*fields)[field.name].is_null()) Fail(Path(fieldsPath, field.name), what() + " cannot be null");
+    }
   }
 
   void CheckValue(const FieldShape& shape, const json& v, const Path& pointer) {

@@ -34,14 +34,17 @@ bool Convert(const Argument& given, ArgumentKind wanted, Argument& out) {
 bool CallOperation(Component& component, std::string_view name, const Argument& argument) {
   const TypeInfo* type = component.Type();
   const OperationInfo* op = type ? type->FindOperation(name) : nullptr;
-  const std::string where = component.Object().Path() + " (" + std::string(type ? type->name : "unregistered component") + ")";
+  // Only a failure needs the object's path.
+  const auto where = [&] {
+    return component.Object().Path() + " (" + std::string(type ? type->name : "unregistered component") + ")";
+  };
   if (!op) {
-    LogError("no operation \"" + std::string(name) + "\" on " + where);
+    LogError("no operation \"" + std::string(name) + "\" on " + where());
     return false;
   }
   Argument converted;
   if (!Convert(argument, op->argument, converted)) {
-    LogError("operation \"" + std::string(name) + "\" on " + where + " takes " + ArgumentKindName(op->argument) +
+    LogError("operation \"" + std::string(name) + "\" on " + where() + " takes " + ArgumentKindName(op->argument) +
              ", not " + ArgumentKindName(KindOf(argument)));
     return false;
   }
@@ -62,8 +65,8 @@ bool CallObjectOperation(SceneObject& object, std::string_view name, const Argum
     object.SetActive(std::get<bool>(argument));
     return true;
   }
-  LogError("no operation \"" + std::string(name) + "\" with " + ArgumentKindName(KindOf(argument)) + " on scene object " +
-           object.Path());
+  LogError("no operation \"" + std::string(name) + "\" with " + ArgumentKindName(KindOf(argument)) +
+           " on scene object " + object.Path());
   return false;
 }
 

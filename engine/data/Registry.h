@@ -1,10 +1,15 @@
 #pragma once
 // The component registry: every component and record type declares its fields (in declared
-// order) and its public operations by name.
+// order) and its public operations by name. Each class describes itself in its own .cpp:
 //
-//   registry.AddComponent<GameController>("GameController")
-//       .Field("explosionForce", &GameController::explosionForce)
-//       .Operation("PasteCube", &GameController::PasteCube);
+//   void GameController::Describe(engine::TypeRegistration<GameController> type) {
+//     type.Field("explosionForce", &GameController::explosionForce)
+//         .Operation("PasteCube", &GameController::PasteCube);
+//   }
+//
+// and its module's type list registers it:
+//
+//   GameController::Describe(registry.AddComponent<GameController>("GameController"));
 //
 // Registering a type a second time changes nothing, so modules may register their types
 // whenever they are needed.
@@ -24,11 +29,16 @@ namespace detail {
 template <class A>
 constexpr ArgumentKind ArgumentKindOf() {
   using B = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<B, bool>) return ArgumentKind::Bool;
-  else if constexpr (std::is_same_v<B, int32_t>) return ArgumentKind::Int;
-  else if constexpr (std::is_same_v<B, float>) return ArgumentKind::Float;
-  else if constexpr (std::is_same_v<B, std::string>) return ArgumentKind::Text;
-  else static_assert(sizeof(B) == 0, "operations take no argument, or one bool, int32_t, float or std::string");
+  if constexpr (std::is_same_v<B, bool>)
+    return ArgumentKind::Bool;
+  else if constexpr (std::is_same_v<B, int32_t>)
+    return ArgumentKind::Int;
+  else if constexpr (std::is_same_v<B, float>)
+    return ArgumentKind::Float;
+  else if constexpr (std::is_same_v<B, std::string>)
+    return ArgumentKind::Text;
+  else
+    static_assert(sizeof(B) == 0, "operations take no argument, or one bool, int32_t, float or std::string");
 }
 
 template <class A>
@@ -46,33 +56,46 @@ class TypeRegistration {
 
   template <class F>
   TypeRegistration& Field(std::string name, F T::*member) {
-    if (!info_) return *this;
-    info_->fields.push_back(FieldInfo{std::move(name), FieldTraits<F>::Shape(),
-                                      [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
-                                        FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
-                                      }});
-    return *this;
+    return AddField(std::move(name), member, false);
+  }
+  // A field the scene data must supply: a file that leaves it out or sets it to null is refused.
+  template <class F>
+  TypeRegistration& Required(std::string name, F T::*member) {
+    return AddField(std::move(name), member, true);
   }
 
   template <class R>
   TypeRegistration& Operation(std::string name, R (T::*method)()) {
     if (info_)
-      info_->operations.push_back(OperationInfo{std::move(name), ArgumentKind::None,
-                                                [method](void* instance, const Argument&) { (static_cast<T*>(instance)->*method)(); }});
+      info_->operations.push_back(
+          OperationInfo{std::move(name), ArgumentKind::None,
+                        [method](void* instance, const Argument&) { (static_cast<T*>(instance)->*method)(); }});
     return *this;
   }
 
   template <class R, class A>
   TypeRegistration& Operation(std::string name, R (T::*method)(A)) {
     if (info_)
-      info_->operations.push_back(OperationInfo{std::move(name), detail::ArgumentKindOf<A>(),
-                                                [method](void* instance, const Argument& argument) {
-                                                  (static_cast<T*>(instance)->*method)(detail::ArgumentValue<A>(argument));
-                                                }});
+      info_->operations.push_back(OperationInfo{
+          std::move(name), detail::ArgumentKindOf<A>(), [method](void* instance, const Argument& argument) {
+            (static_cast<T*>(instance)->*method)(detail::ArgumentValue<A>(argument));
+          }});
     return *this;
   }
 
  private:
+  template <class F>
+  TypeRegistration& AddField(std::string name, F T::*member, bool required) {
+    if (!info_) return *this;
+    info_->fields.push_back(FieldInfo{
+        std::move(name), FieldTraits<F>::Shape(), required,
+        [member](void* instance, const nlohmann::json& value, ApplyContext& context) {
+          FieldTraits<F>::Apply(static_cast<T*>(instance)->*member, value, context);
+        },
+        [member](const void* instance) { return FieldTraits<F>::Save(static_cast<const T*>(instance)->*member); }});
+    return *this;
+  }
+
   TypeInfo* info_;
 };
 
@@ -108,6 +131,11 @@ class Registry {
   }
 
   const TypeInfo* Find(std::string_view name) const;
+  // Every registered component and record type, in name order.
+  template <class F>
+  void ForEachType(F&& visit) const {
+    for (const auto& [name, info] : types_) visit(*info);
+  }
 
  private:
   TypeInfo& Add(const std::string& name);

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Argument.h"
 
@@ -20,8 +19,8 @@ class ApplyContext;
 struct TypeInfo;
 
 enum class FieldKind {
-  Number,        // float
-  Integer,       // int32_t
+  Number,   // float
+  Integer,  // int32_t
   Bool,
   Text,          // std::string (also sprite and asset names)
   Vector3,       // [x, y, z]
@@ -49,18 +48,21 @@ struct FieldShape {
     return shape;
   }
   FieldKind kind = FieldKind::Number;
-  const EnumInfo* enumInfo = nullptr;                  // Enum
-  const TypeInfo* record = nullptr;                    // Record
-  std::string componentName;                           // ComponentRef: what the messages call it
-  std::function<bool(const Component&)> accepts;       // ComponentRef: is this component a T?
-  std::shared_ptr<const FieldShape> element;           // Array
+  const EnumInfo* enumInfo = nullptr;             // Enum
+  const TypeInfo* record = nullptr;               // Record
+  std::string componentName;                      // ComponentRef: what the messages call it
+  std::function<bool(const Component&)> accepts;  // ComponentRef: is this component a T?
+  std::shared_ptr<const FieldShape> element;      // Array
 };
 
 struct FieldInfo {
   std::string name;
   FieldShape shape;
+  bool required = false;  // a file must set it, and not to null
   // Sets the field of `instance` (the T or record R itself) from an already checked value.
   std::function<void(void* instance, const nlohmann::json& value, ApplyContext& context)> apply;
+  // The field of `instance` as a scene file writes it; references by absolute path.
+  std::function<nlohmann::json(const void* instance)> save;
 };
 
 struct OperationInfo {
@@ -77,10 +79,10 @@ struct TypeInfo {
 
   std::string name;
   bool isRecord = false;
-  std::function<std::unique_ptr<Component>()> make;     // components only
-  std::function<void*(Component&)> self;                // components only: the T inside
-  uint8_t frameHooks = 3;                               // components only: FrameHooks T overrides
-  std::vector<FieldInfo> fields;                        // declared order
+  std::function<std::unique_ptr<Component>()> make;  // components only
+  std::function<void*(Component&)> self;             // components only: the T inside
+  uint8_t frameHooks = 3;                            // components only: FrameHooks T overrides
+  std::vector<FieldInfo> fields;                     // declared order
   std::vector<OperationInfo> operations;
 
   const FieldInfo* FindField(std::string_view fieldName) const;

@@ -6,8 +6,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class Camera : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<Camera> type);
+
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearPlane = 0.1f;     // world units
   float farPlane = 500.0f;    // world units

@@ -1,6 +1,7 @@
 #include "engine/mesh/MeshFilter.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/mesh/BuiltinMesh.h"
 #include "engine/platform/Log.h"
 
@@ -21,5 +22,7 @@ void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> shared) {
   custom_ = std::move(shared);
   mesh = custom_ ? kCustomMesh : "";
 }
+
+void MeshFilter::Describe(TypeRegistration<MeshFilter> type) { type.Field("mesh", &MeshFilter::mesh); }
 
 }  // namespace engine

@@ -8,8 +8,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class MeshFilter : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<MeshFilter> type);
+
   // What SetSharedMesh leaves in `mesh`: the mesh came from code, not from a name.
   static constexpr const char* kCustomMesh = "custom";
 

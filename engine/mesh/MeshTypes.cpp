@@ -8,18 +8,9 @@
 namespace engine {
 
 void RegisterMeshTypes() {
-  TypeRegistry().AddComponent<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
-  TypeRegistry()
-      .AddComponent<MeshRenderer>("MeshRenderer")
-      .Field("color", &MeshRenderer::color)
-      .Field("visible", &MeshRenderer::visible)
-      .Field("translucent", &MeshRenderer::translucent);
-  TypeRegistry()
-      .AddComponent<Camera>("Camera")
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearPlane", &Camera::nearPlane)
-      .Field("farPlane", &Camera::farPlane)
-      .Field("background", &Camera::background);
+  MeshFilter::Describe(TypeRegistry().AddComponent<MeshFilter>("MeshFilter"));
+  MeshRenderer::Describe(TypeRegistry().AddComponent<MeshRenderer>("MeshRenderer"));
+  Camera::Describe(TypeRegistry().AddComponent<Camera>("Camera"));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Body.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -47,6 +48,13 @@ void Body::OnEnabled() { GetEngine().System<PhysicsWorld>().AddBody(*this); }
 
 void Body::OnDisabled() {
   if (world_) world_->RemoveBody(*this);
+}
+
+void Body::Describe(TypeRegistration<Body> type) {
+  type.Field("mass", &Body::mass)
+      .Field("useGravity", &Body::useGravity)
+      .Field("isKinematic", &Body::isKinematic)
+      .Field("collidesWithBodies", &Body::collidesWithBodies);
 }
 
 }  // namespace engine

@@ -12,11 +12,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class PhysicsWorld;
 struct BodySlot;
 
 class Body : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<Body> type);
+
   ~Body() override;
 
   float mass = 1.0f;         // kg, default 1; values below kMinimumMass count as kMinimumMass

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/physics/BulletMath.h"
 
 namespace engine {
@@ -42,6 +43,12 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vec3 worldScale) const 
   auto shape = std::make_unique<btBoxShape>(ToBullet(half));
   shape->setMargin(std::min(kDefaultMargin, kMarginShare * std::min({half.x, half.y, half.z})));
   return shape;
+}
+
+void BoxCollider::Describe(TypeRegistration<BoxCollider> type) {
+  type.Field("size", &BoxCollider::size)
+      .Field<Vec3>("center", &BoxCollider::center)
+      .Field<bool>("isTrigger", &BoxCollider::isTrigger);
 }
 
 }  // namespace engine

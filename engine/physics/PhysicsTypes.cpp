@@ -10,20 +10,10 @@ namespace engine {
 
 void RegisterPhysicsTypes() {
   Registry& registry = TypeRegistry();
-  registry.AddComponent<BoxCollider>("BoxCollider")
-      .Field("size", &BoxCollider::size)
-      .Field<Vec3>("center", &BoxCollider::center)
-      .Field<bool>("isTrigger", &BoxCollider::isTrigger);
-  registry.AddComponent<SphereCollider>("SphereCollider")
-      .Field("radius", &SphereCollider::radius)
-      .Field<Vec3>("center", &SphereCollider::center)
-      .Field<bool>("isTrigger", &SphereCollider::isTrigger);
-  registry.AddComponent<Body>("Body")
-      .Field("mass", &Body::mass)
-      .Field("useGravity", &Body::useGravity)
-      .Field("isKinematic", &Body::isKinematic)
-      .Field("collidesWithBodies", &Body::collidesWithBodies);
-  registry.AddComponent<PolygonCollider2D>("PolygonCollider2D").Field("points", &PolygonCollider2D::points);
+  BoxCollider::Describe(registry.AddComponent<BoxCollider>("BoxCollider"));
+  SphereCollider::Describe(registry.AddComponent<SphereCollider>("SphereCollider"));
+  Body::Describe(registry.AddComponent<Body>("Body"));
+  PolygonCollider2D::Describe(registry.AddComponent<PolygonCollider2D>("PolygonCollider2D"));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ Aabb PolygonCollider2D::WorldBounds() const {
     box.max = glm::max(box.max, world);
   }
   return Aabb{Flat(box.min), Flat(box.max)};
+}
+
+void PolygonCollider2D::Describe(TypeRegistration<PolygonCollider2D> type) {
+  type.Field("points", &PolygonCollider2D::points);
 }
 
 }  // namespace engine

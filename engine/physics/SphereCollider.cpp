@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 #include "engine/physics/WorldScale.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ Aabb SphereCollider::Bounds() const {
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 worldScale) const {
   return std::make_unique<btSphereShape>(WorldRadius(worldScale));
+}
+
+void SphereCollider::Describe(TypeRegistration<SphereCollider> type) {
+  type.Field("radius", &SphereCollider::radius)
+      .Field<Vec3>("center", &SphereCollider::center)
+      .Field<bool>("isTrigger", &SphereCollider::isTrigger);
 }
 
 }  // namespace engine

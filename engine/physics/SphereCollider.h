@@ -4,8 +4,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class SphereCollider : public Collider {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<SphereCollider> type);
+
   float radius = 0.5f;  // local units, scaled by the largest axis of the object's scale; default 0.5
 
   void SetRadius(float localRadius);  // takes effect at once

@@ -37,15 +37,14 @@ std::filesystem::path ChooseDataFolder(std::optional<std::filesystem::path> from
 
 const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
 
-std::filesystem::path ResolveDataFolder(std::optional<std::filesystem::path> fromFlag,
-                                        const EnvironmentLookup& lookup) {
-  std::filesystem::path folder = ChooseDataFolder(std::move(fromFlag), lookup);
+ResolvedDataFolder ResolveDataFolder(std::optional<std::filesystem::path> fromFlag, const EnvironmentLookup& lookup) {
+  ResolvedDataFolder resolved{ChooseDataFolder(std::move(fromFlag), lookup), {}};
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    LogError("cannot create the data folder " + folder.string() + ": " + error.message());
-  }
-  return folder;
+  std::filesystem::create_directories(resolved.path, error);
+  if (!error && !std::filesystem::is_directory(resolved.path, error) && !error)
+    error = std::make_error_code(std::errc::not_a_directory);
+  if (error) resolved.error = "cannot use the data folder " + resolved.path.string() + ": " + error.message();
+  return resolved;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -13,12 +14,17 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // The real process environment (std::getenv).
 const char* ProcessEnvironment(const char* name);
 
+struct ResolvedDataFolder {
+  std::filesystem::path path;
+  std::string error;  // empty when the folder exists now; else one line naming it and why not
+};
+
 // The app's persistent data folder: fromFlag (--data-dir), else $ZELVORN_DATA_DIR, else
 // $XDG_DATA_HOME/zelvorn, else $HOME/.local/share/zelvorn, else ./zelvorn-data. Empty
 // values count as unset, and a relative $XDG_DATA_HOME is ignored as XDG asks. The folder
-// and its parents are created; a folder that cannot be created is logged as an error and
-// still returned, so that the stores inside it report their own failures.
-std::filesystem::path ResolveDataFolder(std::optional<std::filesystem::path> fromFlag,
-                                        const EnvironmentLookup& lookup = ProcessEnvironment);
+// and its parents are created; one that cannot be (a file stands in its path) is still
+// returned, with the error, for the caller to refuse or to go on without stored files.
+ResolvedDataFolder ResolveDataFolder(std::optional<std::filesystem::path> fromFlag,
+                                     const EnvironmentLookup& lookup = ProcessEnvironment);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/DisplayGroup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Registry.h"
 
 namespace engine {
 
@@ -13,6 +14,12 @@ GroupState GroupStateOf(const SceneObject& object) {
   GroupState state;
   for (const SceneObject* o = &object; o; o = o->Parent()) state = state.Under(o->GetComponent<DisplayGroup>());
   return state;
+}
+
+void DisplayGroup::Describe(TypeRegistration<DisplayGroup> type) {
+  type.Field("opacity", &DisplayGroup::opacity)
+      .Field("interactable", &DisplayGroup::interactable)
+      .Field("blocksTouches", &DisplayGroup::blocksTouches);
 }
 
 }  // namespace engine

@@ -4,10 +4,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class SceneObject;
 
 class DisplayGroup : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<DisplayGroup> type);
+
   float opacity = 1.0f;       // 0..1, multiplied with the opacity of the groups above
   bool interactable = true;   // off: buttons and toggles at or below it ignore clicks
   bool blocksTouches = true;  // off: everything at or below it lets taps through

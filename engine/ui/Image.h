@@ -7,8 +7,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class Image : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<Image> type);
+
   std::string sprite;         // sprite asset name; "" draws a plain rect of `color`
   Color color;                // tint, default opaque white
   bool blocksTouches = true;  // taps on it stop here instead of reaching what lies behind

@@ -7,10 +7,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 enum class TextAlignment { Left, Center, Right };
 
 class TextLabel : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<TextLabel> type);
+
   Color color;             // default opaque white
   float fontSize = 36.0f;  // reference px
   TextAlignment alignment = TextAlignment::Left;
@@ -20,7 +26,6 @@ class TextLabel : public Component {
   void SetText(std::string text);
 
  private:
-  friend void RegisterUiTypes();
   std::string text_;  // scene-set; default ""
 };
 

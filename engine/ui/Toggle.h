@@ -5,8 +5,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class Toggle : public UiControl {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<Toggle> type);
+
   SceneHook onValueChanged;  // invoked after every change of state, by a click or by code; read IsOn() in it
 
   bool IsOn() const { return isOn_; }
@@ -15,7 +21,6 @@ class Toggle : public UiControl {
   void Click() override { SetIsOn(!isOn_); }
 
  private:
-  friend void RegisterUiTypes();
   bool isOn_ = false;  // scene-set starting state; setting it from scene data raises no event
 };
 

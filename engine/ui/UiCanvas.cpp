@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -20,5 +21,7 @@ void UiCanvas::OnCreated() { GetEngine().System<UiSystem>(); }
 void UiCanvas::OnEnabled() { GetEngine().System<UiSystem>().AddCanvas(*this); }
 
 void UiCanvas::OnDisabled() { GetEngine().System<UiSystem>().RemoveCanvas(*this); }
+
+void UiCanvas::Describe(TypeRegistration<UiCanvas> type) { type.Field("referenceSize", &UiCanvas::referenceSize); }
 
 }  // namespace engine

@@ -11,8 +11,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class UiCanvas : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<UiCanvas> type);
+
   Vec3 referenceSize{1080.0f, 1920.0f, 0.0f};  // x, y used: reference px (portrait phone); both must be positive
 
   // Sets the screen the canvas maps to (screen px); the window calls it, headless runs never do.

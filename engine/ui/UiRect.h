@@ -8,8 +8,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeRegistration;
+
 class UiRect : public Component {
  public:
+  // Its fields and operations as scene files name them.
+  static void Describe(TypeRegistration<UiRect> type);
+
   Vec3 anchorMin{0.5f, 0.5f, 0.0f};  // normalised in the parent rect; default its centre
   Vec3 anchorMax{0.5f, 0.5f, 0.0f};  // normalised; where it differs from anchorMin the element stretches
   Vec3 pivot{0.5f, 0.5f, 0.0f};  // normalised in the element's own rect: what offset places, what rotation turns about

@@ -56,7 +56,8 @@ void UiSystem::Tap(Vec2 point) {
       top = &visit.object;
   });
   if (!top) {
-    engine_.GetTrace().Record(engine_.GetTime().Frame(), "tap_missed", {{"x", point.x}, {"y", point.y}});
+    if (engine_.GetTrace().Enabled())
+      engine_.GetTrace().Record(engine_.GetTime().Frame(), "tap_missed", {{"x", point.x}, {"y", point.y}});
     return;
   }
   if (UiControl* control = NearestControl(top); control && control->AcceptsClicks()) Land(*control);
@@ -77,7 +78,8 @@ void UiSystem::ClickPath(const std::string& objectPath) {
 }
 
 void UiSystem::Land(UiControl& control) {
-  engine_.GetTrace().Record(engine_.GetTime().Frame(), "ui_click", {{"object", control.Object().Path()}});
+  if (engine_.GetTrace().Enabled())
+    engine_.GetTrace().Record(engine_.GetTime().Frame(), "ui_click", {{"object", control.Object().Path()}});
   control.Click();
 }
 

@@ -76,6 +76,11 @@ class StartupAnswer {
   std::jthread worker_;  // last: starts once the gate exists, and is joined before it goes
 };
 
+// Empty without a data folder: the id is then neither read nor kept, and the hash is refused.
+std::filesystem::path InstallIdFile(const engine::Engine& engine) {
+  return engine.HasDataFolder() ? engine.DataFolder() / kInstallIdFile : std::filesystem::path();
+}
+
 }  // namespace
 
 Analytics::Analytics(const AnalyticsSettings& settings, const NetworkOptions& network)
@@ -96,7 +101,9 @@ void Analytics::WriteLine(const std::string& line) {
     collector_->Add(line);
     return;
   }
-  const std::filesystem::path file = engine::Engine::Current().DataFolder() / kEventsFile;
+  const engine::Engine& engine = engine::Engine::Current();
+  if (!engine.HasDataFolder()) return;  // an engine without one keeps nothing: the trace still has the event
+  const std::filesystem::path file = engine.DataFolder() / kEventsFile;
   std::ofstream out(file, std::ios::binary | std::ios::app);
   out << line << '\n';
   if (!out.flush()) engine::LogWarning("analytics: event dropped: cannot write " + file.string());
@@ -104,7 +111,8 @@ void Analytics::WriteLine(const std::string& line) {
 
 void Analytics::Receive(const std::string& name, const std::string* parametersJson) {
   engine::Engine& engine = engine::Engine::Current();
-  engine.GetTrace().Record(
+  if (engine.GetTrace().Enabled())
+    engine.GetTrace().Record(
       engine.GetTime().Frame(), "analytics",
       {{"name", name}, {"parameters", parametersJson ? nlohmann::json(*parametersJson) : nlohmann::json()}});
   if (!activated_) {
@@ -134,8 +142,8 @@ void Analytics::Activate(const AnalyticsConfig& config) {
 void Analytics::RequestStartupParameters(StartupParametersCallback callback,
                                          std::vector<std::string> identifiers) const {
   engine::Engine& engine = engine::Engine::Current();
-  auto answer = std::make_shared<StartupAnswer>(std::move(callback), std::move(identifiers),
-                                                engine.DataFolder() / kInstallIdFile, settings_.startupParametersError);
+  auto answer = std::make_shared<StartupAnswer>(std::move(callback), std::move(identifiers), InstallIdFile(engine),
+                                                settings_.startupParametersError);
   engine.MainThread().Post([answer] { answer->Deliver(); });
 }
 

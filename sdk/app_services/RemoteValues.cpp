@@ -13,7 +13,8 @@ constexpr const char* kValuesFile = "remote_config.json";
 std::filesystem::path ValuesFile(const RemoteConfigSettings& settings, const std::filesystem::path& dataFolder,
                                  const std::filesystem::path& assetsFolder) {
   if (!settings.file.empty()) return settings.file;
-  if (std::filesystem::path local = dataFolder / kValuesFile; std::filesystem::exists(local)) return local;
+  if (std::filesystem::path local = dataFolder / kValuesFile; !dataFolder.empty() && std::filesystem::exists(local))
+    return local;  // without a data folder, never one of the working folder's files
   return assetsFolder / kValuesFile;
 }
 

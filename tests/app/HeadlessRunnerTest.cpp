@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -24,13 +25,16 @@ class HeadlessRunner : public ::testing::Test {
 };
 
 TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
-  const fs::path script = Write("inputs.txt", "# a few inputs\n0.1 tap\n0.2 key right\n0.5 focus lost\n0.6 focus gained\n");
+  const fs::path script =
+      Write("inputs.txt", "# a few inputs\n0.1 tap\n0.2 key right\n0.5 focus lost\n0.6 focus gained\n");
   const std::string common = "run --seed 7 --frames 60 --script " + script.string();
   ASSERT_EQ(RunZelvorn(common + " --data-dir " + (dir / "a").string() + " --trace " + (dir / "a.jsonl").string(),
-                       dir / "out-a"), 0)
+                       dir / "out-a"),
+            0)
       << ReadFile(dir / "out-a");
   ASSERT_EQ(RunZelvorn(common + " --data-dir " + (dir / "b").string() + " --trace " + (dir / "b.jsonl").string(),
-                       dir / "out-b"), 0);
+                       dir / "out-b"),
+            0);
   const std::string a = ReadFile(dir / "a.jsonl");
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, ReadFile(dir / "b.jsonl"));
@@ -47,7 +51,8 @@ TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
 TEST_F(HeadlessRunner, MalformedScriptLineIsRefusedWithItsNumber) {
   const fs::path script = Write("bad.txt", "0.1 tap\n\n0.2 jump\n");
   EXPECT_EQ(RunZelvorn("run --frames 1 --script " + script.string() + " --data-dir " + dir.string(), dir / "out"), 2);
-  EXPECT_NE(ReadFile(dir / "out").find("bad.txt:3: unknown input \"jump\""), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find("bad.txt:3: unknown input \"jump\""), std::string::npos)
+      << ReadFile(dir / "out");
 }
 
 TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
@@ -58,7 +63,8 @@ TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
                            dir.string(),
                        dir / "out"),
             2);
-  EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos)
+      << ReadFile(dir / "out");
 }
 
 TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
@@ -72,7 +78,9 @@ TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
 }
 
 TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
-  ASSERT_EQ(RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"), 0);
+  ASSERT_EQ(
+      RunZelvorn("run --frames 2 --data-dir " + dir.string() + " --dump " + (dir / "dump.json").string(), dir / "out"),
+      0);
   const auto dump = nlohmann::json::parse(ReadFile(dir / "dump.json"));
   ASSERT_TRUE(dump["objects"].is_array());
   const auto label = std::find_if(dump["objects"].begin(), dump["objects"].end(),
@@ -86,8 +94,18 @@ TEST_F(HeadlessRunner, DumpHoldsObjectsAndPreferences) {
 TEST_F(HeadlessRunner, HelpExplainsEveryFlag) {
   ASSERT_EQ(RunZelvorn("run --help", dir / "out"), 0);
   const std::string help = ReadFile(dir / "out");
-  for (const char* flag : {"--scene", "--seed", "--dt", "--seconds", "--frames", "--script", "--data-dir", "--trace", "--dump"})
+  for (const char* flag :
+       {"--scene", "--seed", "--dt", "--seconds", "--frames", "--script", "--data-dir", "--trace", "--dump", "--quiet"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+TEST(FramesIn, CountsWholeFramesAndHoldsSpansNoRunReachesAtTheLargest) {
+  constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+  const struct {
+    double seconds;
+    int64_t frames;
+  } cases[] = {{0.0, 0}, {0.5, 30}, {0.51, 31}, {9e18, kNever}, {1e20, kNever}, {1e300, kNever}};
+  for (const auto& c : cases) EXPECT_EQ(zelvorn_app::FramesIn(c.seconds, 1.0 / 60.0), c.frames) << c.seconds;
 }
 
 struct ScriptCase {
@@ -110,6 +128,16 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"1 click Canvas", "a click takes an object path"},
       {"1 focus away", "focus takes lost or gained"},
       {"1 quit now", "quit takes nothing"},
+      {"1 key banana", "unknown key \"banana\" (up, down, left, right, space)"},
+      {"1 key space", ""},
+      {"@1 tap\n@90 key up", ""},
+      {"@0 tap", "expected a frame @1, @2, ... first"},
+      {"@9 tap\n@8 tap", "times must not go back"},
+      {"1 tap\n@90 tap", "a script gives all its times in seconds or all as @frames"},
+      {"seed 7\ndt 0.02", ""},
+      {"seed -1", "seed takes a whole number from 0 up"},
+      {"seed 1\nseed 2", "the seed is set twice"},
+      {"dt 0", "dt takes a positive number of seconds"},
   };
   for (const ScriptCase& c : cases) {
     try {
@@ -121,6 +149,18 @@ TEST(InputScript, LinesAreParsedOrRefused) {
     }
   }
   EXPECT_THROW(zelvorn_app::ParseInputScript("2 tap\n1 tap", "s.txt"), zelvorn_app::ScriptError) << "time goes back";
+}
+
+TEST(InputScript, ARecordingsSettingsFramesAndPointsComeBackExactly) {
+  const zelvorn_app::InputScript script = zelvorn_app::ParseInputScript(
+      "seed 18446744073709551615\ndt 0.016666666666666666\n@3 tap 0.1 0.7\n@3 key space\n", "r.txt");
+  EXPECT_EQ(script.seed, 18446744073709551615ull);
+  EXPECT_EQ(script.frameTime, 1.0 / 60.0);
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].frame, 3);
+  EXPECT_EQ(script.events[0].point, engine::Vec2(0.1f, 0.7f)) << "read as floats, to the bit";
+  EXPECT_EQ(script.events[1].kind, zelvorn_app::ScriptEvent::Kind::Tap) << "the space bar taps";
+  EXPECT_EQ(script.events[1].point, engine::Vec2(0.5f, 0.5f));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ class LaunchCount : public ::testing::Test {
   // Runs the game for a few frames and returns the analytics events its trace shows, in order.
   std::vector<nlohmann::json> Launch(const std::string& script = "") {
     std::ofstream(dir / "inputs.txt") << script;
-    const int code = app_test::RunZelvorn("run --frames 30 --data-dir " + (dir / "data").string() + " --script " +
-                                              (dir / "inputs.txt").string() + " --trace " + (dir / "trace.jsonl").string(),
-                                          dir / "out.txt");
+    const int code =
+        app_test::RunZelvorn("run --frames 30 --data-dir " + (dir / "data").string() + " --script " +
+                                 (dir / "inputs.txt").string() + " --trace " + (dir / "trace.jsonl").string(),
+                             dir / "out.txt");
     EXPECT_EQ(code, 0) << app_test::ReadFile(dir / "out.txt");
     std::vector<nlohmann::json> events;
     std::istringstream lines(app_test::ReadFile(dir / "trace.jsonl"));
@@ -46,9 +47,10 @@ TEST_F(LaunchCount, EveryLaunchCountsOneMore) {
 }
 
 TEST_F(LaunchCount, AStoredCountGoesOnAndAnUnreadableOneStartsOver) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"41\n", R"({"session_number":42})"}, {" 7 \n", R"({"session_number":8})"},
-      {"forty\n", R"({"session_number":1})"}, {"", R"({"session_number":1})"}};
+  const std::pair<const char*, const char*> cases[] = {{"41\n", R"({"session_number":42})"},
+                                                       {" 7 \n", R"({"session_number":8})"},
+                                                       {"forty\n", R"({"session_number":1})"},
+                                                       {"", R"({"session_number":1})"}};
   for (const auto& [stored, expected] : cases) {
     std::ofstream(dir / "data" / "sessions.txt", std::ios::trunc) << stored;
     EXPECT_EQ(SessionParameters(Launch()), expected) << "stored \"" << stored << "\"";

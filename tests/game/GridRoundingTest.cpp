@@ -25,11 +25,26 @@ struct Case {
 
 TEST(GridRounding, HalfToEvenBothSignsAndSpecialValues) {
   const Case cases[] = {
-      {0.0f, 0, 0},        {0.5f, 0, 0},           {1.5f, 2, 1},         {2.5f, 2, 2},
-      {3.5f, 4, 3},        {2.4999f, 2, 2},        {0.49999997f, 0, 0},  {-0.5f, 0, 0},
-      {-1.5f, -2, -1},     {-2.5f, -2, -2},        {-2.6f, -3, -2},      {0.7f, 1, 0},
-      {2.6f, 3, 2},        {-0.7f, -1, 0},         {-0.0f, 0, 0},        {kNaN, 0, 0},
-      {kInf, kMin, kMin},  {-kInf, kMin, kMin},    {3e9f, kMax, kMax},   {-3e9f, kMin, kMin},
+      {0.0f, 0, 0},
+      {0.5f, 0, 0},
+      {1.5f, 2, 1},
+      {2.5f, 2, 2},
+      {3.5f, 4, 3},
+      {2.4999f, 2, 2},
+      {0.49999997f, 0, 0},
+      {-0.5f, 0, 0},
+      {-1.5f, -2, -1},
+      {-2.5f, -2, -2},
+      {-2.6f, -3, -2},
+      {0.7f, 1, 0},
+      {2.6f, 3, 2},
+      {-0.7f, -1, 0},
+      {-0.0f, 0, 0},
+      {kNaN, 0, 0},
+      {kInf, kMin, kMin},
+      {-kInf, kMin, kMin},
+      {3e9f, kMax, kMax},
+      {-3e9f, kMin, kMin},
       {2147483520.0f, 2147483520, 2147483520},  // the largest float below 2^31
   };
   for (const Case& c : cases) {

@@ -21,6 +21,7 @@ TEST(LevelEnd, KillZoneContactLoses) {
   EXPECT_GT(over, run.First("paste"));
   EXPECT_LT(contact, over);
   EXPECT_EQ(run.Events("game_over").size(), 1u) << "a second GameOver does nothing";
+  EXPECT_EQ(run.Events("game_over")[0]["cause"], "kill_zone");
   EXPECT_EQ(run.Events("active", "/Canvas/Level Over Panel").back()["active"], true);
   EXPECT_EQ(run.Events("anim_flag", "/Canvas/Broken Screen").back()["value"], true);
   EXPECT_EQ(run.Events("active", Root("kill-zone") + "/Preview Cube").back()["active"], false);
@@ -43,6 +44,7 @@ TEST(LevelEnd, BoxedInPreviewLosesAtTheNextHopNotAtTheFirstPaste) {
   const auto over = run.Events("game_over");
   ASSERT_EQ(over.size(), 1u);
   EXPECT_EQ(over[0]["frame"], 42) << "the hop after the first 0.7 s pause (0.7 s = 42 frames), not the paste at frame 13";
+  EXPECT_EQ(over[0]["cause"], "boxed_in");
 }
 
 TEST(LevelEnd, SecondPasteOnTheBoxedInCellLosesRightAway) {
@@ -77,6 +79,7 @@ TEST(LevelEnd, CountdownStartsWithTheFirstPasteAndLosesWhenItRunsOut) {
   EXPECT_EQ(over[0]["frame"], labels.back()["frame"]);
   const int frame = over[0]["frame"];
   EXPECT_NEAR(frame / 60.0, 1.0 + 90.0, 0.1) << "90 s after the first paste";
+  EXPECT_EQ(over[0]["cause"], "time_out");
   EXPECT_EQ(run.Events("active", "/Level Holder/countdown/Countdown").back()["active"], false);
 }
 
@@ -92,10 +95,12 @@ TEST(LevelEnd, LastBlockOfTheBudgetLosesAndStillPlacesItsCube) {
   const auto over = run.Events("game_over");
   ASSERT_EQ(over.size(), 1u);
   EXPECT_EQ(over[0]["frame"], pastes[2]["frame"]) << "the third paste loses";
+  EXPECT_EQ(over[0]["cause"], "out_of_blocks");
   const auto mainCube = run.Object(Root("block-budget") + "/Main Cube");
   const auto& cell = pastes[2]["cell"];
-  EXPECT_EQ(mainCube["position"], nlohmann::json::array({std::to_string(cell[0].get<int>()), std::to_string(cell[1].get<int>()),
-                                                         std::to_string(cell[2].get<int>())}))
+  EXPECT_EQ(mainCube["position"],
+            nlohmann::json::array({std::to_string(cell[0].get<int>()), std::to_string(cell[1].get<int>()),
+                                   std::to_string(cell[2].get<int>())}))
       << "the main cube moved onto the last cube";
 }
 
@@ -125,7 +130,7 @@ TEST(LevelEnd, RestartBuildsAFreshLevel) {
   EXPECT_EQ(run.Events("scene_load").size(), 2u);
   const int reload = static_cast<int>(run.Events("scene_load").back()["frame"]);
   EXPECT_EQ(run.Object("/Canvas/Level Over Panel")["active"], false);
-  EXPECT_EQ(run.Object("/Canvas/Broken Screen") .is_object(), true);
+  EXPECT_EQ(run.Object("/Canvas/Broken Screen").is_object(), true);
   // The new controller recorded only the initial cubes again: both are back under the spawner.
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 0").is_object());
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 1").is_object());

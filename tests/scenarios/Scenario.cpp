@@ -1,6 +1,5 @@
 #include "tests/scenarios/Scenario.h"
 
-
 #include <fstream>
 #include <sstream>
 
@@ -34,16 +33,23 @@ nlohmann::json Run::Object(const std::string& path) const {
 
 Run Play(Level level, const std::string& script, double seconds, uint64_t seed) {
   const engine::test::TempFolder temp;
+  fs::create_directories(temp.Path() / "data");
+  engine::Preferences::Open(temp.Path() / "data" / "prefs.sqlite3").SetInt("Levels_Levels_System", level);
+  return PlayIn(temp.Path() / "data", script, seconds, seed);
+}
+
+Run PlayIn(const fs::path& dataDir, const std::string& script, double seconds, uint64_t seed,
+           const std::string& scene) {
+  const engine::test::TempFolder temp;
   const fs::path& dir = temp.Path();
-  fs::create_directories(dir / "data");
-  engine::Preferences::Open(dir / "data" / "prefs.sqlite3").SetInt("Levels_Levels_System", level);
   std::ofstream(dir / "inputs.txt") << script;
 
   Run run;
   const fs::path stage = fs::path(ZELVORN_SOURCE_DIR) / "tests/scenarios/stage.json";
   std::ostringstream args;
-  args << "run --scene " << stage << " --seed " << seed << " --seconds " << seconds << " --script " << (dir / "inputs.txt")
-       << " --data-dir " << (dir / "data") << " --trace " << (dir / "trace.jsonl") << " --dump " << (dir / "dump.json");
+  args << "run --scene " << (scene.empty() ? stage.string() : scene) << " --seed " << seed << " --seconds " << seconds
+       << " --script " << (dir / "inputs.txt") << " --data-dir " << dataDir << " --trace " << (dir / "trace.jsonl")
+       << " --dump " << (dir / "dump.json");
   run.exitCode = app_test::RunZelvorn(args.str(), dir / "output.txt");
   run.output = app_test::ReadFile(dir / "output.txt");
   std::istringstream lines(app_test::ReadFile(dir / "trace.jsonl"));

@@ -3,10 +3,9 @@
 // trace and final dump. The stage lists the scenario levels; the level to play is chosen the way
 // the game chooses it, through the stored level index.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace scenario {
 
@@ -21,13 +20,15 @@ enum Level {
   kEmptySpawner,
   kFixedPreview,
   kOffGrid,
+  kEconomyCorridor,  // a corridor to the right: every tap pastes on the next cell, past gold and powers
+  kSlowMotion,       // open space with a slow-motion pickup on every neighbour of the start
 };
 
 struct Run {
   int exitCode = -1;
-  std::string output;                    // what the runner printed
-  std::vector<nlohmann::json> events;    // the trace, one object a line
-  nlohmann::json dump;                   // the final state
+  std::string output;                  // what the runner printed
+  std::vector<nlohmann::json> events;  // the trace, one object a line
+  nlohmann::json dump;                 // the final state
 
   // Events of `kind`, optionally only those whose "object" is `object`.
   std::vector<nlohmann::json> Events(const std::string& kind, const std::string& object = "") const;
@@ -39,5 +40,10 @@ struct Run {
 
 // Plays `level` for `seconds` with the given input script (the runner's script format).
 Run Play(Level level, const std::string& script, double seconds, uint64_t seed = 1);
+// The same with the data folder `dataDir` as it stands, stored progress and level index included,
+// so that runs can follow one another like launches of the game. `scene`: a build index or a
+// scene file for `--scene`; empty for the stage.
+Run PlayIn(const std::filesystem::path& dataDir, const std::string& script, double seconds, uint64_t seed = 1,
+           const std::string& scene = "");
 
 }  // namespace scenario

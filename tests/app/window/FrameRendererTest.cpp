@@ -20,6 +20,7 @@
 #include "engine/ui/UiRect.h"
 #include "tests/app/window/GlTestContext.h"
 #include "tests/app/window/ScreenPoint.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
@@ -53,13 +54,7 @@ class FrameRendererTest : public window_test::GlTestContext {
   void SetUp() override {
     GlTestContext::SetUp();
     if (IsSkipped()) return;
-    assets = fs::temp_directory_path() / ("zelvorn-window-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(assets / "sprites");
-  }
-  void TearDown() override {
-    if (!assets.empty()) fs::remove_all(assets);
-    GlTestContext::TearDown();
   }
 
   engine::Camera& AddCamera() {
@@ -102,7 +97,8 @@ class FrameRendererTest : public window_test::GlTestContext {
 
   void Draw(FrameRenderer& renderer, float seconds = 0.0f) { renderer.Draw(engine, Size(), seconds); }
 
-  fs::path assets;
+  engine::test::TempFolder temp;
+  const fs::path assets = temp.Path();
   engine::Engine engine;
   engine::SceneObject* canvas = nullptr;
 };
@@ -226,9 +222,9 @@ TEST_F(FrameRendererTest, AScreenshotHoldsWhatWasDrawnTopRowFirst) {
 class LevelFrame : public window_test::GlTestContext {};
 
 TEST_F(LevelFrame, KillZonesShowInTheirColourWhereTheyStandOverTheCameraBackground) {
-  const fs::path data = fs::temp_directory_path() / ("zelvorn-window-level-" + std::to_string(::getpid()));
+  const engine::test::TempFolder data;
   zelvorn_app::SessionOptions options;
-  options.dataDir = data;
+  options.dataDir = data.Path();
   std::string error;
   auto session = zelvorn_app::GameSession::Start(options, error);
   ASSERT_TRUE(session) << error;
@@ -252,8 +248,6 @@ TEST_F(LevelFrame, KillZonesShowInTheirColourWhereTheyStandOverTheCameraBackgrou
     EXPECT_TRUE(Near(PixelAt(2, kHeight - 3), ToRgb(camera->background), 1));
   }
   session->Finish();
-  session.reset();
-  fs::remove_all(data);
 }
 
 }  // namespace

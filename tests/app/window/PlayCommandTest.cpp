@@ -22,7 +22,6 @@ constexpr const char* kOffscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEOD
 
 class PlayCommand : public ::testing::Test {
  protected:
-
   // Exit code of `<environment> zelvorn <arguments>`; stdout and stderr go to `output`.
   int Run(const std::string& environment, const std::string& arguments, const fs::path& output) {
     const std::string command =
@@ -80,6 +79,40 @@ TEST_F(PlayCommand, AScreenshotIsTheFrameAfterTheGivenFramesAtTheWindowSize) {
   EXPECT_EQ(width, 180);
   EXPECT_EQ(height, 320);
   EXPECT_NE(ReadFile(dir / "play-out").find("info: no audio device"), std::string::npos) << "one line, then silence";
+}
+
+TEST_F(PlayCommand, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {
+  // A win on level 1, then the Next button, arrow keys, focus changes and taps off the centre.
+  const fs::path script = Write(
+      "level.txt",
+      "0.8 tap\n1.5 tap\n2.2 focus lost\n2.3 focus gained\n2.9 key up\n3.0 key space\n3.1 tap 0.3 0.6\n4.2 tap\n"
+      "5.5 tap\n6.3 tap\n7.0 click /Canvas/Level Win Panel/Next Button\n7.5 key right\n8.1 tap 0.1 0.9\n9.0 quit\n");
+  // A frame bound far past the script's quit only lifts the frame cap.
+  Play("SDL_AUDIODRIVER=dummy", "--seed 3 --dt 0.02 --frames 100000 --script " + script.string() + " --record " +
+                                    (dir / "recording.txt").string() + " --data-dir " + (dir / "play-data").string() +
+                                    " --trace " + (dir / "play.jsonl").string());
+  const std::string recording = ReadFile(dir / "recording.txt");
+  EXPECT_NE(recording.find("\nseed 3\ndt 0.02\n"), std::string::npos) << recording;
+  EXPECT_TRUE(recording.ends_with(" quit\n")) << recording;
+
+  // No --seed, no --dt, no run length: the recording says them all.
+  ASSERT_EQ(Run("",
+                "run --script " + (dir / "recording.txt").string() + " --data-dir " + (dir / "run-data").string() +
+                    " --trace " + (dir / "run.jsonl").string(),
+                dir / "run-out"),
+            0)
+      << ReadFile(dir / "run-out");
+  const std::string played = ReadFile(dir / "play.jsonl");
+  EXPECT_NE(played.find("\"event\":\"paste\""), std::string::npos) << "the session played";
+  EXPECT_EQ(ReadFile(dir / "run.jsonl"), played);
+}
+
+TEST_F(PlayCommand, WithoutASoundCardOneLineSaysSoAndTheAlsaLibraryKeepsQuiet) {
+  Play("SDL_AUDIODRIVER=alsa", "--frames 2 --data-dir " + dir.string());
+  const std::string output = ReadFile(dir / "play-out");
+  if (output.find("no audio device") == std::string::npos) GTEST_SKIP() << "this machine has a sound card";
+  EXPECT_EQ(output.find("ALSA lib"), std::string::npos) << output;
+  EXPECT_EQ(output.find("no audio device"), output.rfind("no audio device")) << output;
 }
 
 TEST_F(PlayCommand, WithoutAWindowItSaysSoInOneLineNamingTheHeadlessRunner) {

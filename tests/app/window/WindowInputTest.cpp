@@ -90,4 +90,27 @@ TEST(WindowInput, TheLastFocusChangeWinsAndClosingAsksToEnd) {
   EXPECT_TRUE(Take({quit}).closeRequested);
 }
 
+TEST(WindowInput, AppendedToThePendingInputItKeepsEveryKindInOrder) {
+  engine::FrameInput pending;  // what a script or another front end gave this frame already
+  pending.keysDown = {"up"};
+  pending.clicks = {"/Canvas/Shop Button"};
+  pending.focus = true;
+  engine::FrameInput later;
+  later.keysDown = {"left"};
+  later.taps = {Vec2(0.25f, 0.75f)};
+  later.clicks = {"/Canvas/Level Over Panel/Restart Button"};
+  later.focus = false;
+
+  pending.Append(std::move(later));
+
+  EXPECT_EQ(pending.keysDown, (std::vector<std::string>{"up", "left"}));
+  EXPECT_EQ(pending.taps, (std::vector<Vec2>{Vec2(0.25f, 0.75f)}));
+  EXPECT_EQ(pending.clicks,
+            (std::vector<std::string>{"/Canvas/Shop Button", "/Canvas/Level Over Panel/Restart Button"}));
+  EXPECT_EQ(pending.focus, false) << "the later focus change wins";
+  engine::FrameInput none;
+  pending.Append(std::move(none));
+  EXPECT_EQ(pending.focus, false) << "no change keeps the one there";
+}
+
 }  // namespace

@@ -113,24 +113,35 @@ TEST_F(TimedWork, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
   EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
-TEST_F(TimedWork, DeferredCallsRunByNameAfterScaledDelayWhileTheComponentExists) {
-  SceneObject& object = engine.CreateObject("P");
-  auto& p = object.AddComponent<probe::Probe>();
-  p.CallLater("Ping", 0.2f);
-  engine.Frame(0.1f);
-  EXPECT_EQ(p.pings, 0);
-  engine.GetTime().SetScale(0.0f);
-  engine.Frame(5.0f);
-  EXPECT_EQ(p.pings, 0) << "time scale 0 holds deferred calls too";
-  engine.GetTime().SetScale(1.0f);
-  object.SetActive(false);
-  engine.Frame(0.1f);
-  EXPECT_EQ(p.pings, 1) << "deactivation does not cancel a deferred call";
+TEST_F(TimedWork, DeferredCallsRunAfterScaledDelayWhileTheComponentExistsByNameOrDirectly) {
+  struct Form {
+    const char* what;
+    void (*schedule)(probe::Probe& p, float delay);
+  };
+  const Form forms[] = {
+      {"by name", [](probe::Probe& p, float delay) { p.CallLater("Ping", delay); }},
+      {"direct", [](probe::Probe& p, float delay) { p.CallLater(&probe::Probe::Ping, delay); }},
+  };
+  for (const Form& form : forms) {
+    engine.GetTime().SetScale(1.0f);
+    SceneObject& object = engine.CreateObject("P");
+    auto& p = object.AddComponent<probe::Probe>();
+    form.schedule(p, 0.2f);
+    engine.Frame(0.1f);
+    EXPECT_EQ(p.pings, 0) << form.what;
+    engine.GetTime().SetScale(0.0f);
+    engine.Frame(5.0f);
+    EXPECT_EQ(p.pings, 0) << form.what << ": time scale 0 holds deferred calls too";
+    engine.GetTime().SetScale(1.0f);
+    object.SetActive(false);
+    engine.Frame(0.1f);
+    EXPECT_EQ(p.pings, 1) << form.what << ": deactivation does not cancel a deferred call";
 
-  p.CallLater("Ping", 0.1f);
-  object.Remove();
-  engine.Frame(0.5f);
-  engine.Frame(0.5f);  // the component is gone: nothing runs, nothing crashes
+    form.schedule(p, 0.1f);
+    object.Remove();
+    engine.Frame(0.5f);
+    engine.Frame(0.5f);  // the component is gone: nothing runs, nothing crashes (ASan would tell)
+  }
 }
 
 TEST_F(TimedWork, UnknownDeferredOperationIsAnErrorLine) {

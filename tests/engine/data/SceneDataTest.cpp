@@ -11,6 +11,7 @@
 #include "engine/data/SceneBuilder.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/engine/platform/TempFolder.h"
 
 using engine::Engine;
 using engine::SceneObject;
@@ -31,13 +32,11 @@ class Inspector : public engine::Component {
 // Keeps the first of its kind alive across scene loads; later copies remove themselves.
 class KeepOne : public engine::Component {
  public:
-  static inline engine::Ref<KeepOne> live;
   void OnCreated() override {
-    if (live) {
+    if (!engine::SharedInstance<KeepOne>::SetIfNone(*this, engine::SharedScope::Launch)) {
       Object().Remove();
       return;
     }
-    live = this;
     Object().SurviveSceneLoads();
   }
 };
@@ -93,7 +92,6 @@ class SceneData : public ::testing::Test {
         .Field("mode", &Tinted::mode)
         .Operation("SetSpeed", &Tinted::SetSpeed)
         .Operation("SetLevel", &Tinted::SetLevel);
-    KeepOne::live.Reset();
     probe::Take();
   }
   Engine engine{FixtureAssets()};
@@ -137,6 +135,23 @@ TEST_F(SceneData, SceneLoadsByBuildIndexNextFrameAndKeepsSurvivors) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "level:destroyed"), 1);
   EXPECT_FALSE(engine.Find("/Level")->GetComponent<Probe>()->buddy.Exists())
       << "the file names its own copy of /Services, and that copy removed itself";
+}
+
+TEST_F(SceneData, SceneInstancesGoWithTheirSceneAndLaunchInstancesStay) {
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  const KeepOne* first = engine::SharedInstance<KeepOne>::Get();
+  ASSERT_NE(first, nullptr);
+  // Set on the surviving object on purpose: the scope decides, not where the component lives.
+  engine::SharedInstance<Probe>::Set(*engine.Find("/Services")->GetComponent<Probe>());
+
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  EXPECT_EQ(engine::SharedInstance<Probe>::Get(), nullptr) << "a scene instance is dropped with its scene";
+  EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), first) << "the reloaded copy removed itself";
+
+  engine.RemoveNow(*engine.Find("/Services"));
+  EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), nullptr) << "a destroyed instance reads as none";
+  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  EXPECT_NE(engine::SharedInstance<KeepOne>::Get(), nullptr) << "the next copy takes the free place";
 }
 
 TEST_F(SceneData, SceneHooksCallComponentAndObjectOperations) {
@@ -311,7 +326,8 @@ TEST_F(SceneData, FloatsInRangeLoadAsWritten) {
 
 // A scene naming a template that is refused while its text is read.
 TEST_F(SceneData, ATemplateRefusedAsTextIsNamedWithItsOwnPointer) {
-  const std::filesystem::path dir = engine.DataFolder() / "assets";
+  const engine::test::TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
   std::filesystem::create_directories(dir / "templates");
   std::ofstream(dir / "scene.json")
       << R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Spawner","fields":{"what":{"template":"templates/t.json"}}}]}]})";
@@ -329,8 +345,8 @@ TEST_F(SceneData, ATemplateRefusedAsTextIsNamedWithItsOwnPointer) {
 }
 
 TEST_F(SceneData, BadJsonIsRefusedWithTheFileName) {
-  const std::filesystem::path dir = engine.DataFolder() / "assets";
-  std::filesystem::create_directories(dir);
+  const engine::test::TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
   std::ofstream(dir / "bad.json") << "{ \"type\": \"scene\", ";
   engine::AssetLibrary library(dir, FixtureAssets().schemaFile);
   engine::LogCapture capture;

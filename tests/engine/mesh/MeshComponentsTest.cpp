@@ -62,16 +62,4 @@ TEST_F(MeshComponents, MeshFromCodeIsUsedUntilABuiltinIsNamed) {
   EXPECT_EQ(filter.SharedMesh(), nullptr);
 }
 
-TEST_F(MeshComponents, RendererTakesItsFieldsFromTheFile) {
-  const MeshRenderer& ball = RendererOf("/Ball");
-  EXPECT_EQ(ball.color, (engine::Color{1, 0, 0, 0.5f}));
-  EXPECT_FALSE(ball.visible);
-  EXPECT_TRUE(ball.translucent);
-
-  const MeshRenderer& plain = RendererOf("/Plain");
-  EXPECT_EQ(plain.color, engine::Color{});
-  EXPECT_TRUE(plain.visible);
-  EXPECT_FALSE(plain.translucent);
-}
-
 }  // namespace

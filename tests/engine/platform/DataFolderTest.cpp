@@ -65,26 +65,28 @@ TEST(DataFolderTest, ChoosesTheFirstSourceThatIsSet) {
       flag = c.flag->empty() ? std::filesystem::path() : temp / *c.flag;
     }
 
-    const std::filesystem::path folder = ResolveDataFolder(flag, environment.Lookup());
+    const ResolvedDataFolder folder = ResolveDataFolder(flag, environment.Lookup());
 
-    EXPECT_EQ(folder, temp / c.expected) << c.name;
-    EXPECT_TRUE(std::filesystem::is_directory(folder)) << c.name;
+    EXPECT_EQ(folder.path, temp / c.expected) << c.name;
+    EXPECT_EQ(folder.error, "") << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path)) << c.name;
   }
 }
 
-TEST(DataFolderTest, FolderThatCannotBeCreatedIsLoggedAndStillReturned) {
-  test::TempFolder temp;
-  std::ofstream(temp / "plain-file") << "not a folder";
-  const FakeEnvironment environment({{"ZELVORN_DATA_DIR", "@/plain-file/data"}}, temp.Path());
-  LogCapture log;
+TEST(DataFolderTest, AFileInThePlaceOfTheFolderOrAboveItIsNamedAndTheFolderStillReturned) {
+  for (const char* data : {"@/plain-file", "@/plain-file/data"}) {
+    test::TempFolder temp;
+    std::ofstream(temp / "plain-file") << "not a folder";
+    const FakeEnvironment environment({{"ZELVORN_DATA_DIR", data}}, temp.Path());
+    LogCapture log;
 
-  const std::filesystem::path folder = ResolveDataFolder(std::nullopt, environment.Lookup());
+    const ResolvedDataFolder folder = ResolveDataFolder(std::nullopt, environment.Lookup());
 
-  EXPECT_EQ(folder, temp / "plain-file/data");
-  const std::vector<LogLine> lines = log.Lines();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].level, LogLevel::Error);
-  EXPECT_NE(lines[0].text.find(folder.string()), std::string::npos) << lines[0].text;
+    EXPECT_EQ(folder.path, temp / (data + 2)) << data;
+    EXPECT_NE(folder.error.find("cannot use the data folder " + folder.path.string() + ": "), std::string::npos)
+        << folder.error;
+    EXPECT_TRUE(log.Lines().empty()) << "the caller decides what to say";
+  }
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 namespace engine::test {
 
 // A fresh, empty folder under the system temp folder, removed with everything in it when
-// the object goes away.
+// the object goes away. The one such helper of the tests and the benchmarks: whatever they make
+// on disk lives in one of these, so a run leaves the temp folder as it found it.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelvorn-test-XXXXXX").string();
+  // The folder is named <prefix>-XXXXXX, so a folder left by a crash says who made it.
+  explicit TempFolder(const std::string& prefix = "zelvorn-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       throw std::runtime_error("mkdtemp failed for " + pattern);
     }

@@ -1,9 +1,9 @@
-#include "app/window/FramePacer.h"
+#include "app/FramePacer.h"
 
 #include <algorithm>
 #include <thread>
 
-namespace zelvorn_window {
+namespace zelvorn_app {
 
 float FramePacer::BeginFrame() {
   const Clock::time_point now = Clock::now();
@@ -28,4 +28,4 @@ std::optional<double> FramePacer::MedianWorkSeconds() const {
   return *middle;
 }
 
-}  // namespace zelvorn_window
+}  // namespace zelvorn_app

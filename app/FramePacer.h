@@ -1,12 +1,13 @@
 #pragma once
-// Frame timing of the window: the measured frame time for free-running play, a frame cap that
-// keeps an idle game from burning a core, and the work time of each frame for a report. Wall
-// clock time lives only here and never reaches the engine in fixed-frame-time sessions.
+// Frame timing of an interactive session (the window, the terminal): the measured frame time for
+// free-running play, a frame cap that keeps an idle game from burning a core, and the work time
+// of each frame for a report. Wall clock time lives only here and never reaches the engine in
+// fixed-frame-time sessions.
 #include <chrono>
 #include <optional>
 #include <vector>
 
-namespace zelvorn_window {
+namespace zelvorn_app {
 
 class FramePacer {
  public:
@@ -33,4 +34,4 @@ class FramePacer {
   std::vector<double> workSeconds_;
 };
 
-}  // namespace zelvorn_window
+}  // namespace zelvorn_app

@@ -1,0 +1,138 @@
+// Whole levels played through the terminal view: keys in, the drawn text out, with the real
+// scene, the real session and the real frame loop; only the terminal is scripted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/terminal/TerminalLoop.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Preferences.h"
+#include "tests/app/RunZelvorn.h"
+#include "tests/app/terminal/ScriptedTerminal.h"
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/scenarios/Scenario.h"
+
+namespace terminal_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = TerminalKey::Kind;
+
+bool Shows(const std::string& frame, const std::string& text) { return frame.find(text) != std::string::npos; }
+
+// The index of the first frame at or after `from` that shows `text`, or -1.
+int FirstShowing(const std::vector<std::string>& frames, const std::string& text, size_t from = 0) {
+  for (size_t i = from; i < frames.size(); ++i)
+    if (Shows(frames[i], text)) return static_cast<int>(i);
+  return -1;
+}
+
+class TerminalPlay : public ::testing::Test {
+ protected:
+  // Plays a level of the scenario stage on an 80 x 24 terminal for `seconds`, pressing `keys`.
+  std::vector<std::string> Play(scenario::Level level, const std::multimap<double, TerminalKey>& keys, double seconds) {
+    fs::create_directories(temp / "data");
+    engine::Preferences::Open(temp / "data" / "prefs.sqlite3").SetInt("Levels_Levels_System", level);
+    options.scene = (fs::path(ZELVORN_SOURCE_DIR) / "tests/scenarios/stage.json").string();
+    options.dataDir = temp / "data";
+    options.trace = temp / "trace.jsonl";
+    options.fixedFrameTime = true;
+    options.frames = zelvorn_app::FramesIn(seconds, zelvorn_app::kDefaultFrameTime);
+    std::string error;
+    std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(options, error);
+    if (!session) {
+      ADD_FAILURE() << error;
+      return {};
+    }
+    ScriptedTerminal terminal({80, 24}, session->FrameTime(), keys);
+    zelvorn_terminal::PlayInTerminal(*session, terminal, options);
+    return terminal.Frames();
+  }
+
+  const engine::LogCapture quiet;  // the trace has the log lines; the test output need not
+  engine::test::TempFolder temp;
+  zelvorn_app::PlayOptions options;
+};
+
+TEST_F(TerminalPlay, AWinShowsTheWinPanelAndEnterPressesItsSelectedButton) {
+  // Every free neighbour of the start is a win zone: one paste lands in one and wins.
+  const auto frames = Play(scenario::kWinZone, {{0.5, Char(U' ')}, {1.5, Key(Kind::Enter)}}, 2.5);
+  ASSERT_EQ(frames.size(), 150u);
+  const std::string& start = frames[10];
+  EXPECT_TRUE(Shows(start, "@@")) << start;
+  EXPECT_TRUE(Shows(start, "**")) << start;
+  EXPECT_TRUE(Shows(start, "Level 5")) << start;
+  EXPECT_FALSE(Shows(start, "Level Complete!")) << start;
+
+  const int won = FirstShowing(frames, "Level Complete!");
+  ASSERT_GE(won, 30) << "the win comes with the tap at 0.5 s, not before";
+  EXPECT_LT(won, 40) << frames.back();
+  EXPECT_TRUE(Shows(frames[won], ">[N] Next")) << "the panel's first button is selected\n" << frames[won];
+  EXPECT_TRUE(Shows(frames[won], " [R] Restart")) << frames[won];
+
+  // Enter at 1.5 s pressed Next: the next level of the stage is built, the panel is gone.
+  EXPECT_TRUE(Shows(frames[89], "Level Complete!")) << frames[89];
+  EXPECT_FALSE(Shows(frames.back(), "Level Complete!")) << frames.back();
+  EXPECT_TRUE(Shows(frames.back(), "Level 6")) << frames.back();
+}
+
+TEST_F(TerminalPlay, ALossShowsTheLossPanelAndTheButtonsLetterRestarts) {
+  const auto frames = Play(scenario::kKillZone, {{0.1, Char(U' ')}, {1.0, Char(U'R')}}, 2.0);
+  ASSERT_EQ(frames.size(), 120u);
+  // The start, with y up: cube 0 and the main cube on cube 1 in row 1, kill zones right of and
+  // above the main cube, the preview on one of the free cells beside it.
+  const std::string& start = frames[2];
+  EXPECT_TRUE(Shows(start, "| .[]@@")) << start;
+  EXPECT_TRUE(Shows(start, "XX")) << start;
+  EXPECT_TRUE(Shows(start, "::")) << start;
+  EXPECT_TRUE(Shows(start, "Tap to place a cube")) << start;
+  EXPECT_TRUE(Shows(start, "@@ you  [] cube  :: next cube  XX kill zone")) << "the legend\n" << start;
+
+  const int lost = FirstShowing(frames, "Level Failed");
+  ASSERT_GE(lost, 6) << "the loss follows the tap at 0.1 s";
+  EXPECT_LT(lost, 20);
+  EXPECT_TRUE(Shows(frames[lost], ">[R] Restart")) << frames[lost];
+  EXPECT_FALSE(Shows(frames[lost], "Tap to place a cube")) << "the hint slid away with the first paste\n"
+                                                           << frames[lost];
+
+  // R at 1.0 s restarted the level: the panel is gone and the cubes are back in place.
+  EXPECT_TRUE(Shows(frames[59], "Level Failed")) << frames[59];
+  EXPECT_FALSE(Shows(frames.back(), "Level Failed")) << frames.back();
+  EXPECT_TRUE(Shows(frames.back(), "| .[]@@")) << frames.back();
+}
+
+TEST_F(TerminalPlay, QuitEndsTheSessionThroughItsQuittingHooksAndAScriptLeavesOnlyQuitToTheKeys) {
+  // A script drives the session, so the space bar pastes nothing; q still ends it at 0.5 s.
+  std::ofstream(temp / "script.txt") << "# keys only\n";
+  options.script = temp / "script.txt";
+  const auto frames = Play(scenario::kKillZone, {{0.2, Char(U' ')}, {0.5, Char(U'q')}}, 5.0);
+  EXPECT_EQ(frames.size(), 30u) << "no frame after the q";
+  EXPECT_EQ(FirstShowing(frames, "Level Failed"), -1) << frames.back();
+  const std::string trace = app_test::ReadFile(temp / "trace.jsonl");
+  EXPECT_EQ(trace.find("\"event\":\"paste\""), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\"event\":\"quit\""), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\"event\":\"end\""), std::string::npos) << trace;
+}
+
+TEST_F(TerminalPlay, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
+  // The view only reads: laying out and drawing every frame changes nothing of the game. A win, the Next button by
+  // path, then pastes in the next level.
+  std::ofstream(temp / "script.txt") << "0.5 tap\n1.5 click /Canvas/Level Win Panel/Next Button\n2.0 tap\n2.6 tap\n";
+  options.script = temp / "script.txt";
+  const auto frames = Play(scenario::kWinZone, {}, 3.5);
+  ASSERT_EQ(frames.size(), 210u);
+
+  fs::create_directories(temp / "run-data");
+  engine::Preferences::Open(temp / "run-data" / "prefs.sqlite3").SetInt("Levels_Levels_System", scenario::kWinZone);
+  const std::string arguments = "run --scene " + options.scene + " --seed 1 --frames 210 --script " +
+                                (temp / "script.txt").string() + " --data-dir " + (temp / "run-data").string() +
+                                " --trace " + (temp / "run.jsonl").string();
+  ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "run-out"), 0) << app_test::ReadFile(temp / "run-out");
+  const std::string headless = app_test::ReadFile(temp / "run.jsonl");
+  EXPECT_NE(headless.find("\"event\":\"ui_click\""), std::string::npos) << "the script reached the panel";
+  EXPECT_EQ(app_test::ReadFile(temp / "trace.jsonl"), headless);
+}
+
+}  // namespace
+}  // namespace terminal_test

@@ -1,0 +1,117 @@
+// Reading the UI as text: the HUD, the panels with their titles and controls, and what the
+// screen does not show (the tap area, faded and slid-away elements).
+#include "app/terminal/UiView.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/ui/DisplayGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace uitest {
+namespace {
+
+using zelvorn_terminal::ReadUiView;
+using zelvorn_terminal::UiView;
+
+class UiViewRead : public UiFixture {
+ protected:
+  UiViewRead() { engine::RegisterAnimTypes(); }
+
+  engine::TextLabel& Text(const std::string& name, const std::string& text, SceneObject* parent = nullptr) {
+    auto& label = Element(name, At({0, 0}, {400, 80}), parent).AddComponent<engine::TextLabel>();
+    label.SetText(text);
+    return label;
+  }
+  SceneObject& Backdrop(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject& panel = Element(name, At({100, 400}, {800, 900}), parent);
+    panel.AddComponent<engine::Image>();
+    return panel;
+  }
+  engine::Button& LabelledButton(const std::string& name, const std::string& label, SceneObject& parent) {
+    auto& button = CountingButton(name, At({0, 0}, {300, 100}), &parent);
+    button.Object().AddComponent<engine::Image>();
+    Text("Label", label, &button.Object());
+    return button;
+  }
+};
+
+std::vector<std::string> Texts(const std::vector<zelvorn_terminal::UiLine>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines) out.push_back(line.text);
+  return out;
+}
+
+TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) {
+  CountingButton("Tap Area", FullScreen()).Object().AddComponent<engine::Image>();
+  Text("Level Label", "Level 2").color = {1, 0.9f, 0.1f, 1};
+  SceneObject& timer = Backdrop("Timer Panel");  // a backdrop without controls stays HUD
+  Text("Timer Text", "00:42", &timer);
+  SceneObject& win = Backdrop("Win Panel");
+  Text("Title", "Level Complete!", &win).color = {0.2f, 1, 0.3f, 1};
+  Text("Body", "3 cubes", &win);
+  LabelledButton("Next Button", "Next", win);
+  auto& icon = CountingButton("Share", At({0, 0}, {100, 100}), &win);  // no text: named by its object
+  icon.Object().AddComponent<engine::Image>();
+  icon.interactable = false;
+  auto& sound = Element("Sound", At({0, 0}, {80, 80}), &win).AddComponent<engine::Toggle>();
+  sound.SetIsOn(true);
+  Text("Label", "Sound", &sound.Object());
+  Text("Empty", "");
+
+  const UiView view = ReadUiView(engine);
+  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Level 2", "00:42"}));
+  EXPECT_EQ(view.hud[0].color, zelvorn_terminal::TerminalColor::Yellow);
+  ASSERT_EQ(view.panels.size(), 1u) << "the full-screen tap area is no panel's button";
+  const zelvorn_terminal::UiPanel& panel = view.panels[0];
+  EXPECT_EQ(panel.title, "Level Complete!");
+  EXPECT_EQ(panel.titleColor, zelvorn_terminal::TerminalColor::Green);
+  EXPECT_EQ(Texts(panel.lines), std::vector<std::string>{"3 cubes"});
+  ASSERT_EQ(panel.buttons.size(), 3u);
+  EXPECT_EQ(panel.buttons[0].label, "Next");
+  EXPECT_EQ(panel.buttons[0].path, "/Canvas/Win Panel/Next Button");
+  EXPECT_TRUE(panel.buttons[0].enabled);
+  EXPECT_FALSE(panel.buttons[0].isOn);
+  EXPECT_EQ(panel.buttons[1].label, "Share");
+  EXPECT_FALSE(panel.buttons[1].enabled);
+  EXPECT_EQ(panel.buttons[2].label, "Sound");
+  EXPECT_EQ(panel.buttons[2].isOn, true);
+}
+
+TEST_F(UiViewRead, WhatTheWindowWouldNotShowIsLeftOut) {
+  SceneObject& popup = Backdrop("Ad Popup");
+  popup.AddComponent<engine::DisplayGroup>().opacity = 0.0f;
+  LabelledButton("Watch", "Watch", popup);
+  Text("Hint", "Tap to place a cube")
+      .Object()
+      .AddComponent<engine::AnimationController>()
+      .SetFlag("uiTransition", true);
+  Text("Praise", "Nice!").Object().AddComponent<engine::AnimationController>().SetFlag("Show", false);
+  Text("Shown Praise", "Great!").Object().AddComponent<engine::AnimationController>().SetFlag("Show", true);
+  Text("Other Flag", "Level 1").Object().AddComponent<engine::AnimationController>().SetFlag("Bounce", false);
+  Text("Hidden", "gone").Object().SetActive(false);
+
+  const UiView view = ReadUiView(engine);
+  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Great!", "Level 1"}));
+  EXPECT_TRUE(view.panels.empty()) << "a faded-out popup has nothing to press";
+}
+
+TEST_F(UiViewRead, PanelsComeBackToFrontAndLooseControlsFormOneUntitled) {
+  LabelledButton("Pause", "Pause", canvas);  // straight on the canvas: no backdrop
+  SceneObject& shop = Backdrop("Shop");
+  LabelledButton("Buy", "Buy", shop);
+  SceneObject& settings = Backdrop("Settings");
+  LabelledButton("Close", "Close", settings);
+
+  const UiView view = ReadUiView(engine);
+  ASSERT_EQ(view.panels.size(), 3u);
+  EXPECT_EQ(view.panels[0].title, "");
+  EXPECT_EQ(view.panels[0].buttons[0].label, "Pause");
+  EXPECT_EQ(view.panels[1].title, "Shop") << "without a text of its own, not its button's, its object names it";
+  EXPECT_EQ(view.panels[2].title, "Settings");
+  ASSERT_NE(view.Selection(""), nullptr);
+  EXPECT_EQ(view.Selection("")->label, "Close") << "the top-most panel's first button";
+  EXPECT_EQ(view.Selection("/Canvas/Shop/Buy")->label, "Buy");
+}
+
+}  // namespace
+}  // namespace uitest
