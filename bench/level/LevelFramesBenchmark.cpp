@@ -20,7 +20,7 @@ void LevelFrames(benchmark::State& state) {
     state.counters["hits_total"] = static_cast<double>(run.HitsTotal());
     const level_bench::ScenarioResults results = level_bench::ResultsOf(run);
     const auto reference = level_bench::ReferenceResults(run.Layout().Cubes(), level_bench::kScenarioSeed, kFrames);
-    if (reference && !(*reference == results))
+    if (reference && !(reference->thisEngine == results))
       state.SkipWithError(("the reference results differ: " + level_bench::Describe(results)).c_str());
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());

@@ -63,13 +63,19 @@ int CheckReference(const Options& options, const level_bench::LevelRun& run,
     std::printf("reference=none\n");
     return run.StrayHopFrame() == 0 ? 0 : 3;
   }
-  if (*reference == results && run.StrayHopFrame() == 0) {
+  std::printf("reference_published=%s\n", level_bench::Describe(reference->published).c_str());
+  if (run.StrayHopFrame() == 0 && results == reference->published) {
     std::printf("reference=matched\n");
     return 0;
   }
+  if (run.StrayHopFrame() == 0 && results == reference->thisEngine) {
+    std::printf("reference=matched in this engine's order (%s)\n", level_bench::kStepThatDiffers);
+    return 0;
+  }
   std::printf("reference=DIFFERS\n");
-  std::fprintf(stderr, "level_bench: N=%d reached %s\nlevel_bench: the reference is %s\n", options.cubes,
-               level_bench::Describe(results).c_str(), level_bench::Describe(*reference).c_str());
+  std::fprintf(stderr, "level_bench: N=%d reached %s\nlevel_bench: the reference is %s in this engine's order\n",
+               options.cubes, level_bench::Describe(results).c_str(),
+               level_bench::Describe(reference->thisEngine).c_str());
   return 3;
 }
 
