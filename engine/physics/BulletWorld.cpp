@@ -50,8 +50,22 @@ struct BulletWorld::PairFilter : btOverlapFilterCallback {
   }
 };
 
+namespace {
+
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, several
+// megabytes written at start-up; a level has a few moving bodies, and a pool that runs out hands
+// out heap blocks instead.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+  return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(btVector3 gravity)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       pairs_(std::make_unique<PairCache>()),
       broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
@@ -64,6 +78,9 @@ BulletWorld::BulletWorld(btVector3 gravity)
   // Fixed objects are moved by hand (Add, and updateSingleAabb by the world), so the per-step
   // AABB pass only needs the moving bodies.
   world_->setForceUpdateAllAabbs(false);
+  // The fixed set is the level's cubes, which never move: re-balancing 1% of it in every step
+  // (Bullet's default) costs more than all the rest of a big level's step.
+  broadphase_->m_fupdates = 0;
   dispatcher_->setNearCallback(SkipPairsWithoutContacts);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());

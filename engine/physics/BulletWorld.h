@@ -32,7 +32,7 @@ class BulletWorld {
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btOverlappingPairCache> pairs_;  // the broadphase's, kept by us
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlappingPairCallback> ghostPairs_;
   std::unique_ptr<PairFilter> filter_;
