@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/FixedSet.h"
 #include "engine/physics/PairCache.h"
 #include "engine/physics/PhysicsSlots.h"
 
@@ -88,7 +89,10 @@ BulletWorld::BulletWorld(btVector3 gravity)
 
 BulletWorld::~BulletWorld() = default;
 
-void BulletWorld::Add(btCollisionObject& object, int group) { world_->addCollisionObject(&object, group, kAllGroups); }
+void BulletWorld::Add(btCollisionObject& object, int group) {
+  world_->addCollisionObject(&object, group, kAllGroups);
+  SettleInFixedSet(*broadphase_, *object.getBroadphaseHandle());
+}
 
 void BulletWorld::Add(btRigidBody& body, int group) { world_->addRigidBody(&body, group, kAllGroups); }
 
