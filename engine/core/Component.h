@@ -102,7 +102,7 @@ class Component {
   uint64_t creationOrder_ = 0;
   uint8_t frameHooks_ = kAllFrameHooks;
   size_t listSlots_[ComponentList::kCount] = {ComponentList::kNoSlot, ComponentList::kNoSlot, ComponentList::kNoSlot,
-                                              ComponentList::kNoSlot};
+                                              ComponentList::kNoSlot, ComponentList::kNoSlot};
 };
 
 }  // namespace engine

@@ -127,12 +127,12 @@ void Engine::RegisterComponent(Component& component) {
   lists_[ComponentList::kAwaitingFirstFrame].Add(component);
   if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
   if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
-  if (component.type_) componentsOfType_[component.type_].push_back(&component);
+  componentsOfType_.try_emplace(component.type_, ComponentList::kOfType).first->second.Add(component);
 }
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
-  if (component.type_) std::erase(componentsOfType_[component.type_], &component);
+  if (auto it = componentsOfType_.find(component.type_); it != componentsOfType_.end()) it->second.Remove(component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -193,9 +193,7 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
 Component* Engine::FindFirstActive(const TypeInfo& type) const {
   auto it = componentsOfType_.find(&type);
   if (it == componentsOfType_.end()) return nullptr;
-  for (Component* c : it->second)
-    if (c->IsActiveAndEnabled()) return c;
-  return nullptr;
+  return FirstIn(it->second, [](Component* c) { return c->IsActiveAndEnabled(); });
 }
 
 void Engine::RequireNoHookWalk(const char* operation) const {
@@ -250,6 +248,7 @@ void Engine::RunRemovals() {
       if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
   }
   for (ComponentList& list : lists_) list.Compact();
+  for (auto& [type, members] : componentsOfType_) members.Compact();
 }
 
 // --- Scenes ---
@@ -356,8 +355,8 @@ void Engine::Frame(float unscaledDelta) {
   ApplySceneLoad();  // 1
   time_.BeginFrame(unscaledDelta);
   const HookWalk walk(*this);
-  TakeInput();                                                  // 2
-  RunFirstFrameHooks();                                         // 3
+  TakeInput();                                                                            // 2
+  RunFirstFrameHooks();                                                                   // 3
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.Delta());  // 4
   RunFrameHook(ComponentList::kFrame, [](Component& c) { c.OnFrame(); });                 // 5
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FramePhase(time_.Delta());
