@@ -98,8 +98,8 @@ int RunFrames(const Options& options) {
   std::printf("build_ms=%.1f\n", run.BuildMilliseconds());
   const auto slowest = std::max_element(frameMicroseconds.begin(), frameMicroseconds.end());
   std::printf("# lost_at_frame=%lld first_frame_us=%.1f median_frame_us=%.1f max_frame_us=%.1f in frame %lld\n",
-              static_cast<long long>(run.LostAtFrame()), frameMicroseconds.front(), Median(frameMicroseconds),
-              *slowest, static_cast<long long>(slowest - frameMicroseconds.begin() + 1));
+              static_cast<long long>(run.LostAtFrame()), frameMicroseconds.front(), Median(frameMicroseconds), *slowest,
+              static_cast<long long>(slowest - frameMicroseconds.begin() + 1));
   PrintSetupLine(options, run);
   run.Finish();
   return CheckReference(options, run, results);
