@@ -89,18 +89,30 @@ BulletWorld::BulletWorld(btVector3 gravity)
 
 BulletWorld::~BulletWorld() = default;
 
+// The world walks its object list in every step (activation, islands, bounding boxes, kinematic
+// state), which would make a level's idle cubes cost each step. A fixed object or a trigger
+// therefore lives in the broadphase alone, as the world would put it there: its pairs, contacts,
+// overlap tests and bounding-box updates all go through the broadphase.
 void BulletWorld::Add(btCollisionObject& object, int group) {
-  world_->addCollisionObject(&object, group, kAllGroups);
+  btVector3 low, high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  object.setBroadphaseHandle(broadphase_->createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
+                                                      group, kAllGroups, dispatcher_.get()));
   SettleInFixedSet(*broadphase_, *object.getBroadphaseHandle());
 }
 
 void BulletWorld::Add(btRigidBody& body, int group) { world_->addRigidBody(&body, group, kAllGroups); }
 
 void BulletWorld::Remove(btCollisionObject& object) {
-  if (btRigidBody* body = btRigidBody::upcast(&object))
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
     world_->removeRigidBody(body);
-  else
-    world_->removeCollisionObject(&object);
+    return;
+  }
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+  broadphase_->destroyProxy(proxy, dispatcher_.get());
+  object.setBroadphaseHandle(nullptr);
 }
 
 }  // namespace engine

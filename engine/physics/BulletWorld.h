@@ -23,6 +23,8 @@ class BulletWorld {
   btDiscreteDynamicsWorld& World() { return *world_; }
 
   // `group` is the collision filter group (1 << layer); every object collides with all groups.
+  // A plain collision object (fixed, or a trigger) goes into the broadphase only, not into the
+  // world's object list.
   void Add(btCollisionObject& object, int group);
   void Add(btRigidBody& body, int group);
   void Remove(btCollisionObject& object);  // also for rigid bodies
