@@ -23,6 +23,10 @@ class Body : public Component {
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<Body> type);
 
+  Body() = default;
+  // Starts with `collidesWithBodies` as given: a body made as debris pairs with no other debris
+  // even while it first enters the world.
+  explicit Body(bool collidesWithBodies) : collidesWithBodies(collidesWithBodies) {}
   ~Body() override;
 
   float mass = 1.0f;         // kg, default 1; values below kMinimumMass count as kMinimumMass
