@@ -181,12 +181,15 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
-  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
-  if (it == siblings.end()) return nullptr;
-  std::unique_ptr<SceneObject> owned = std::move(*it);
-  siblings.erase(it);
-  object.parent_ = nullptr;
+  auto take = [&](auto& siblings) -> std::unique_ptr<SceneObject> {
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    siblings.erase(it);
+    return owned;
+  };
+  std::unique_ptr<SceneObject> owned = object.parent_ ? take(object.parent_->children_) : take(roots_);
+  if (owned) object.parent_ = nullptr;
   return owned;
 }
 

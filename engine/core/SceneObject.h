@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a name, a tag, a layer, an active flag, a transform, components and children.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ class SceneObject {
   Transform& GetTransform() { return transform_; }
   const Transform& GetTransform() const { return transform_; }
   SceneObject* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  const std::deque<std::unique_ptr<SceneObject>>& Children() const { return children_; }
   // "A/B/C" below this object; the first child of each name wins. nullptr when absent.
   SceneObject* FindChild(std::string_view relativePath) const;
   // "/Root/Child/..." from the scene's roots.
@@ -100,7 +101,8 @@ class SceneObject {
   bool survives_ = false;
   Transform transform_{*this};
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  // A deque: a loss detaches every placed cube from the front of its spawner's children.
+  std::deque<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
