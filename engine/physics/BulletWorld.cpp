@@ -101,11 +101,21 @@ void BulletWorld::Add(btCollisionObject& object, int group) {
   SettleInFixedSet(*broadphase_, *object.getBroadphaseHandle());
 }
 
-void BulletWorld::Add(btRigidBody& body, int group) { world_->addRigidBody(&body, group, kAllGroups); }
+void BulletWorld::Add(btRigidBody& body, int group) { waiting_.emplace_back(&body, group); }
+
+void BulletWorld::AddWaitingBodies() {
+  for (const auto& [body, group] : waiting_) world_->addRigidBody(body, group, kAllGroups);
+  waiting_.clear();
+}
+
+void BulletWorld::UpdateBounds(btCollisionObject& object) {
+  if (object.getBroadphaseHandle()) world_->updateSingleAabb(&object);
+}
 
 void BulletWorld::Remove(btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    world_->removeRigidBody(body);
+    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0)
+      world_->removeRigidBody(body);
     return;
   }
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();

@@ -10,6 +10,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -26,8 +28,14 @@ class BulletWorld {
   // A plain collision object (fixed, or a trigger) goes into the broadphase only, not into the
   // world's object list.
   void Add(btCollisionObject& object, int group);
+  // A body waits outside the world until AddWaitingBodies, so that bodies made together (a loss
+  // turns every placed cube into one) enter after the fixed colliders they replace have left,
+  // instead of each pairing with its still fixed neighbours first.
   void Add(btRigidBody& body, int group);
-  void Remove(btCollisionObject& object);  // also for rigid bodies
+  void AddWaitingBodies();                 // in the order they were added; before each step
+  void Remove(btCollisionObject& object);  // also for rigid bodies, waiting or in the world
+  // The broadphase bounds of an object moved by code; nothing for a body still waiting.
+  void UpdateBounds(btCollisionObject& object);
 
  private:
   struct PairFilter;
@@ -38,7 +46,8 @@ class BulletWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlappingPairCallback> ghostPairs_;
   std::unique_ptr<PairFilter> filter_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;  // last: it goes first, while the rest still exists
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;     // it goes first, while the rest still exists
+  std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
 };
 
 }  // namespace engine

@@ -24,6 +24,28 @@ TEST_F(BodyTest, AddingABodyMakesAFixedColliderFall) {
   EXPECT_EQ(floor.GetTransform().Position(), Vec3(0, 0, 0));
 }
 
+// A body enters the simulation at the next step: what happens to it before then (a move by code,
+// a push, its removal, a ray) must still count.
+TEST_F(BodyTest, ABodyBeforeItsFirstStepCanBeMovedPushedRemovedAndHit) {
+  engine::SceneObject& moved = Cube("Moved", {0, 5, 0});
+  moved.AddComponent<engine::Body>().SetUseGravity(false);
+  moved.GetTransform().SetPosition({4, 5, 0});
+  engine::SceneObject& pushed = Cube("Pushed", {-4, 5, 0});
+  auto& push = pushed.AddComponent<engine::Body>();
+  push.SetUseGravity(false);
+  push.AddExplosionForce(1000.0f, {-5, 5, 0}, 5.0f);
+  engine::SceneObject& removed = Cube("Removed", {0, 0, 0});
+  removed.AddComponent<engine::Body>();
+  const auto hit = physics.RayCast({4, 10, 0}, {0, -1, 0}, 20.0f);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider->Object().Name(), "Moved");
+  engine.RemoveNow(removed);
+  Steps(1);
+  EXPECT_EQ(moved.GetTransform().Position(), Vec3(4, 5, 0));
+  EXPECT_GT(push.Velocity().x, 0.0f);
+  EXPECT_GT(pushed.GetTransform().Position().x, -4.0f);
+}
+
 TEST_F(BodyTest, KinematicBodyStaysWhereCodePutsIt) {
   engine::SceneObject& cube = Cube("Cube", {0, 5, 0});
   cube.AddComponent<engine::Body>().SetIsKinematic(true);
