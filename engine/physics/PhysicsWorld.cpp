@@ -198,7 +198,8 @@ void PhysicsWorld::WriteBackBodies() {
 // --- Trigger contacts ---
 
 void PhysicsWorld::ReportNewOverlaps() {
-  const std::vector<ColliderPair> fresh = overlaps_.TakeNew(ScanOverlaps(*bullet_, triggers_, kOverlapDepth));
+  const std::vector<ColliderPair> fresh =
+      overlaps_.TakeNew(ScanOverlaps(*bullet_, triggers_, kOverlapDepth, overlapAnswers_));
   // Hooks may add, move and remove colliders: hold the pairs by reference, not by slot.
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> reports;
   reports.reserve(fresh.size());

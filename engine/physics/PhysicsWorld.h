@@ -29,6 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/DebugLine.h"
 #include "engine/physics/ObjectSlots.h"
+#include "engine/physics/OverlapScan.h"
 #include "engine/physics/OverlapTracker.h"
 #include "engine/physics/RayHit.h"
 
@@ -100,6 +101,7 @@ class PhysicsWorld : public EngineSystem {
   std::map<uint64_t, ColliderSlot*> triggers_;                    // the colliders built as triggers, by serial
   std::unordered_map<const SceneObject*, ObjectSlots> byObject_;  // for lookups only, never walked
   OverlapTracker overlaps_;
+  OverlapAnswers overlapAnswers_;  // the exact trigger tests of the last step
   std::vector<DebugLine> debugLines_;
   float fixedStep_ = kFixedStep;
   double owedTime_ = 0.0;  // scaled seconds not yet simulated
