@@ -124,7 +124,8 @@ void Engine::GoLive(const std::vector<SceneObject*>& roots) {
 void Engine::RegisterComponent(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
   lists_[ComponentList::kAll].Add(component);
-  lists_[ComponentList::kAwaitingFirstFrame].Add(component);
+  // A component with no frame hook at all would wait for its first frame only to do nothing.
+  if (component.frameHooks_ != kNoFrameHooks) lists_[ComponentList::kAwaitingFirstFrame].Add(component);
   if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
   if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
   componentsOfType_.try_emplace(component.type_, ComponentList::kOfType).first->second.Add(component);
