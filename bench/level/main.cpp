@@ -51,6 +51,14 @@ void PrintSetupLine(const Options& options, const level_bench::LevelRun& run) {
               layout.Width(), layout.Rows(), run.AssetsMilliseconds(), kCameraNote);
 }
 
+// The frame of the loss, and those after it while the debris falls.
+void PrintLossLine(const std::vector<double>& frameMicroseconds, int64_t lostAtFrame) {
+  const auto loss = frameMicroseconds.begin() + (lostAtFrame - 1);
+  const std::vector<double> after(loss + 1, frameMicroseconds.end());
+  std::printf("# loss_frame_us=%.1f frames_after=%zu after_max_us=%.1f after_median_us=%.1f\n", *loss, after.size(),
+              after.empty() ? 0.0 : *std::max_element(after.begin(), after.end()), after.empty() ? 0.0 : Median(after));
+}
+
 // 0 when the run reached the scenario's reference results (or the table has none for it), else
 // 3 after saying what differs.
 int CheckReference(const Options& options, const level_bench::LevelRun& run,
@@ -100,6 +108,7 @@ int RunFrames(const Options& options) {
   std::printf("# lost_at_frame=%lld first_frame_us=%.1f median_frame_us=%.1f max_frame_us=%.1f in frame %lld\n",
               static_cast<long long>(run.LostAtFrame()), frameMicroseconds.front(), Median(frameMicroseconds), *slowest,
               static_cast<long long>(slowest - frameMicroseconds.begin() + 1));
+  if (run.LostAtFrame() > 0) PrintLossLine(frameMicroseconds, run.LostAtFrame());
   PrintSetupLine(options, run);
   run.Finish();
   return CheckReference(options, run, results);
