@@ -82,6 +82,10 @@ BulletWorld::BulletWorld(btVector3 gravity)
   // The fixed set is the level's cubes, which never move: re-balancing 1% of it in every step
   // (Bullet's default) costs more than all the rest of a big level's step.
   broadphase_->m_fupdates = 0;
+  // A moving proxy's box in the tree reaches ahead along its motion (4 times its last move), so
+  // that falling debris leaves its box, and is paired against the trees again, every few steps
+  // instead of every step. The narrowphase and the trigger tests decide on the exact shapes.
+  broadphase_->m_prediction = 4.0f;
   dispatcher_->setNearCallback(SkipPairsWithoutContacts);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
