@@ -182,14 +182,14 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
-  auto take = [&](auto& siblings) -> std::unique_ptr<SceneObject> {
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
-    if (it == siblings.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    siblings.erase(it);
-    return owned;
-  };
-  std::unique_ptr<SceneObject> owned = object.parent_ ? take(object.parent_->children_) : take(roots_);
+  std::unique_ptr<SceneObject> owned;
+  if (object.parent_) {
+    owned = object.parent_->children_.Take(object);
+  } else if (auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& o) { return o.get() == &object; });
+             it != roots_.end()) {
+    owned = std::move(*it);
+    roots_.erase(it);
+  }
   if (owned) object.parent_ = nullptr;
   return owned;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Scene objects: a name, a tag, a layer, an active flag, a transform, components and children.
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -45,7 +45,7 @@ class SceneObject {
   Transform& GetTransform() { return transform_; }
   const Transform& GetTransform() const { return transform_; }
   SceneObject* Parent() const { return parent_; }
-  const std::deque<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  const ChildList& Children() const { return children_; }
   // "A/B/C" below this object; the first child of each name wins. nullptr when absent.
   SceneObject* FindChild(std::string_view relativePath) const;
   // "/Root/Child/..." from the scene's roots.
@@ -95,14 +95,13 @@ class SceneObject {
   std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;   // activeSelf_ of this object and every ancestor
-  bool live_ = false;               // hooks may run: building has finished
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
+  bool live_ = false;              // hooks may run: building has finished
   bool removalPending_ = false;
   bool survives_ = false;
   Transform transform_{*this};
   SceneObject* parent_ = nullptr;
-  // A deque: a loss detaches every placed cube from the front of its spawner's children.
-  std::deque<std::unique_ptr<SceneObject>> children_;
+  ChildList children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
