@@ -107,9 +107,31 @@ void BulletWorld::Add(btCollisionObject& object, int group) {
 
 void BulletWorld::Add(btRigidBody& body, int group) { waiting_.emplace_back(&body, group); }
 
+namespace {
+
+// Pairs every two leaves whose boxes meet, as the broadphase would one by one.
+struct PairLeaves : btDbvt::ICollide {
+  explicit PairLeaves(btOverlappingPairCache& pairs) : pairs(pairs) {}
+  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+    if (a != b) pairs.addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
+  }
+  btOverlappingPairCache& pairs;
+};
+
+}  // namespace
+
+// The bodies go into the moving tree first and are paired afterwards, tree against tree: for a
+// loss's thousands, one walk instead of one from the root for each.
 void BulletWorld::AddWaitingBodies() {
+  if (waiting_.empty()) return;
+  broadphase_->m_deferedcollide = true;
   for (const auto& [body, group] : waiting_) world_->addRigidBody(body, group, kAllGroups);
+  broadphase_->m_deferedcollide = false;
   waiting_.clear();
+  PairLeaves pairing(*broadphase_->getOverlappingPairCache());
+  btDbvt& moving = broadphase_->m_sets[0];
+  moving.collideTTpersistentStack(moving.m_root, broadphase_->m_sets[1].m_root, pairing);
+  moving.collideTTpersistentStack(moving.m_root, moving.m_root, pairing);
 }
 
 void BulletWorld::UpdateBounds(btCollisionObject& object) {
