@@ -6,16 +6,20 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-asan test-tsan bench fuzz install clean
+.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the program: a first game should not wait for the tests and benchmarks to compile.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
 	@scripts/play.sh $(BUILD)
 
 test: build

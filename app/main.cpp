@@ -1,4 +1,5 @@
-// zelvorn: the game's one executable. `run` plays headless; `play` opens the window.
+// zelvorn: the game's one executable. `run` plays headless; `play` opens the window, or plays in the
+// terminal where there is no display.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -120,8 +121,8 @@ int Main(int argc, char** argv) {
   zelvorn_app::PlayOptions playOptions;
   CLI::App* play = app.add_subcommand(
       "play",
-      "Play in a window: a click, a touch or the space bar taps; the arrow keys press the arrow panel's "
-      "buttons while it is shown, else go to the game as keys");
+      "Play in a window, or in this terminal where there is no display: a click, a touch or the space bar taps; "
+      "the arrow keys press the arrow panel's buttons while it is shown, else go to the game as keys");
   AddSessionOptions(*play, playOptions);
   AddWindowOptions(*play, playOptions);
   bool terminal = false;

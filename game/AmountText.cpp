@@ -5,8 +5,8 @@
 namespace Zelvorn {
 
 std::string AmountText(float amount) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount);
+  char buffer[64];  // the largest float in fixed form has 39 digits
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 

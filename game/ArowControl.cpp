@@ -6,7 +6,7 @@
 namespace Zelvorn {
 
 void ArowControl::Describe(engine::TypeRegistration<ArowControl> type) {
-  type.Field("arowControlpanel", &ArowControl::arowControlpanel)
+  type.Required("arowControlpanel", &ArowControl::arowControlpanel)
       .Operation("ShowArrowPanel", &ArowControl::ShowArrowPanel)
       .Operation("HideArrowPanel", &ArowControl::HideArrowPanel);
 }

@@ -22,8 +22,8 @@ constexpr int32_t kShortcutGold = 500;
 
 void EconomicSystem::Describe(engine::TypeRegistration<EconomicSystem> type) {
   void (EconomicSystem::*addGold)(int32_t) = &EconomicSystem::AddGold;
-  type.Field("goldText", &EconomicSystem::goldText)
-      .Field("insuficientGoldPopUp", &EconomicSystem::insuficientGoldPopUp)
+  type.Required("goldText", &EconomicSystem::goldText)
+      .Required("insuficientGoldPopUp", &EconomicSystem::insuficientGoldPopUp)
       .Field("_gold", &EconomicSystem::_gold)
       .Operation("AddGold", addGold)
       .Operation("SpendGold", &EconomicSystem::SpendGold)
@@ -31,7 +31,7 @@ void EconomicSystem::Describe(engine::TypeRegistration<EconomicSystem> type) {
 }
 
 void EconomicSystem::OnCreated() {
-  instance_ = this;
+  engine::SharedInstance<EconomicSystem>::Set(*this);
   const float stored = GetEngine().StoredPreferences().GetFloat(kGoldKey, _gold);
   // Only a damaged store can hold such a value; the game itself never writes one. The stored
   // value is left as it is, so nothing is lost until the next change overwrites it.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedInstances.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +25,7 @@ class EconomicSystem : public engine::Component {
   static void Describe(engine::TypeRegistration<EconomicSystem> type);
 
   // The bank of the current scene: set on creation, never cleared.
-  static EconomicSystem* Instance() { return instance_.Get(); }
+  static EconomicSystem* Instance() { return engine::SharedInstance<EconomicSystem>::Get(); }
 
   // Adds, stores and shows; traced as "gold" with reason "hook" (scene data) or the caller's.
   void AddGold(int32_t moneyValue);
@@ -39,8 +40,6 @@ class EconomicSystem : public engine::Component {
 
  private:
   void Changed(float delta, std::string_view reason);
-
-  static inline engine::Ref<EconomicSystem> instance_;
 };
 
 }  // namespace Zelvorn

@@ -10,7 +10,7 @@ namespace Zelvorn {
 void GoldMagnetBrain::Describe(engine::TypeRegistration<GoldMagnetBrain> type) {
   type.Field("defaultMagnetRadius", &GoldMagnetBrain::defaultMagnetRadius)
       .Field("newMagnetRadius", &GoldMagnetBrain::newMagnetRadius)
-      .Field("magnetSphereCollider", &GoldMagnetBrain::magnetSphereCollider)
+      .Required("magnetSphereCollider", &GoldMagnetBrain::magnetSphereCollider)
       .Operation("WidenMagnet", &GoldMagnetBrain::WidenMagnet)
       .Operation("ResetMagnet", &GoldMagnetBrain::ResetMagnet);
 }

@@ -75,7 +75,7 @@ void LevelSystem::SpawnLevel() {
 void LevelSystem::Describe(engine::TypeRegistration<LevelSystem> type) {
   type.Field("initializeOnStart", &LevelSystem::initializeOnStart)
       .Field("randomizeLevelsAfterLastLevel", &LevelSystem::randomizeLevelsAfterLastLevel)
-      .Field("instantiateInParent", &LevelSystem::instantiateInParent)
+      .Required("instantiateInParent", &LevelSystem::instantiateInParent)
       .Field("levelPrefabs", &LevelSystem::levelPrefabs)
       .Required("currentLeveltext", &LevelSystem::currentLeveltext)
       .Field("currentLevelIndex", &LevelSystem::currentLevelIndex)

@@ -7,7 +7,7 @@
 namespace Zelvorn {
 
 void MultiplyGoldBrain::Describe(engine::TypeRegistration<MultiplyGoldBrain> type) {
-  type.Field("goldMagnet", &MultiplyGoldBrain::goldMagnet)
+  type.Required("goldMagnet", &MultiplyGoldBrain::goldMagnet)
       .Operation("EnableMultiplier", &MultiplyGoldBrain::EnableMultiplier)
       .Operation("DisableMultiplier", &MultiplyGoldBrain::DisableMultiplier);
 }

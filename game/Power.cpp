@@ -24,7 +24,9 @@ void Power::TriggerPower() {
   });
   // A copy: a callback may subscribe or unsubscribe while the list is being called.
   const std::vector<Callback> callbacks = onPowerPickedUp;
+  collecting_ = Object().Path();
   for (const Callback& c : callbacks) c.call(powerIndex);
+  collecting_.clear();
   SpawnAt(collectEfect, GetTransform());
   Object().Remove();
 }

@@ -3,6 +3,7 @@
 // index (the upgrade shop subscribes while it is enabled), then removes the pickup.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,11 +30,17 @@ class Power : public engine::Component {
   static inline std::vector<Callback> onPowerPickedUp;
   static void Subscribe(const void* owner, std::function<int32_t(int32_t)> call);
   static void Unsubscribe(const void* owner);
+  // The object path of the pickup whose callbacks run now, "" at any other time: a subscriber
+  // names the pickup when it refuses the index.
+  static const std::string& PickupBeingCollected() { return collecting_; }
 
   int32_t powerIndex = 0;         // the power's entry in the shop
   engine::Template collectEfect;  // optional, spawned where the pickup was collected
 
   void TriggerPower();
+
+ private:
+  static inline std::string collecting_;
 };
 
 }  // namespace Zelvorn

@@ -17,7 +17,7 @@ constexpr float kUsualHopSeconds = 0.7f;
 }  // namespace
 
 void SlowMotion::Describe(engine::TypeRegistration<SlowMotion> type) {
-  type.Field("slowMousenPanel", &SlowMotion::slowMousenPanel)
+  type.Required("slowMousenPanel", &SlowMotion::slowMousenPanel)
       .Field("gameController", &SlowMotion::gameController)
       .Field("SppedManage", &SlowMotion::SppedManage)
       .Operation("SlowDown", &SlowMotion::SlowDown)

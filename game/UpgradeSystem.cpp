@@ -46,7 +46,7 @@ void UpgradeSystem::Describe(engine::TypeRegistration<UpgradeSystem> type) {
 
 UpgradeSystem::~UpgradeSystem() { Power::Unsubscribe(this); }
 
-void UpgradeSystem::OnCreated() { instance_ = this; }
+void UpgradeSystem::OnCreated() { engine::SharedInstance<UpgradeSystem>::Set(*this); }
 
 void UpgradeSystem::OnEnabled() {
   Power::Subscribe(this, [this](int32_t index) { return StartUpgradedPower(index); });
@@ -107,7 +107,13 @@ void UpgradeSystem::Upgrade(int32_t index) {
   if (!entry) return;
   PowerUpgrade& upgrade = *entry;
   if (upgrade.upgradeLevel >= upgrade.MaxLevel()) return;
-  EconomicSystem& bank = *EconomicSystem::Instance();
+  EconomicSystem* bankFound = EconomicSystem::Instance();
+  if (!bankFound) {
+    engine::LogError(Object().Path() + ": no EconomicSystem in the scene to pay for power entry " +
+                     std::to_string(index));
+    return;
+  }
+  EconomicSystem& bank = *bankFound;
   if (bank.Amount() < static_cast<float>(upgrade.upgradePrice)) {
     bank.ShowInsufficientGold();
     upgrade.onFailedUpgrade.Invoke();
@@ -151,7 +157,8 @@ void UpgradeSystem::StartPower(int32_t index, float timer) {
 }
 
 int32_t UpgradeSystem::StartUpgradedPower(int32_t index) {
-  PowerUpgrade* entry = Entry(index, "a power pickup");
+  const std::string& pickup = Power::PickupBeingCollected();
+  PowerUpgrade* entry = Entry(index, pickup.empty() ? "StartUpgradedPower" : "the power pickup " + pickup);
   if (!entry) return 0;
   StartPower(index, static_cast<float>(entry->timeDS));
   return entry->upgradeLevel;

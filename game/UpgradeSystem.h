@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedInstances.h"
 #include "game/PowerUpgrade.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class UpgradeSystem : public engine::Component {
   static void Describe(engine::TypeRegistration<UpgradeSystem> type);
 
   // The shop of the current scene: set on creation, never cleared.
-  static UpgradeSystem* Instance() { return instance_.Get(); }
+  static UpgradeSystem* Instance() { return engine::SharedInstance<UpgradeSystem>::Get(); }
 
   // Buys the next level of entry `index`, when gold allows and the entry is not at its top.
   void Upgrade(int32_t index);
@@ -58,8 +59,6 @@ class UpgradeSystem : public engine::Component {
   int32_t ReadStored(const std::string& key, int32_t fallback, int32_t lowest, int32_t highest);
   void LoadEntry(PowerUpgrade& upgrade);
   void ShowMax(PowerUpgrade& upgrade) const;
-
-  static inline engine::Ref<UpgradeSystem> instance_;
 };
 
 }  // namespace Zelvorn

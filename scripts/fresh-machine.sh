@@ -7,7 +7,7 @@
 # The base system is made once and kept in $ZELVORN_FRESH_CACHE (default /var/cache/zelvorn-fresh);
 # every run starts from a pristine copy of it, so what one run installs never reaches the next.
 # The packages come from the Debian mirror this machine's apt uses ($ZELVORN_FRESH_MIRROR overrides).
-# Needs root (debootstrap, chroot, mounts) and a few minutes; not part of CI.
+# Needs root (debootstrap, which it installs when missing, chroot, mounts) and a few minutes; not part of CI.
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
@@ -18,7 +18,12 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "$0: needs root (debootstrap, chroot and mounts)" >&2
   exit 1
 fi
-command -v debootstrap >/dev/null || { echo "$0: needs debootstrap: apt-get install debootstrap" >&2; exit 1; }
+if ! command -v debootstrap >/dev/null; then
+  echo "fresh-machine: installing debootstrap"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap >/dev/null ||
+    { apt-get update -q >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap >/dev/null; } ||
+    { echo "$0: could not install debootstrap" >&2; exit 1; }
+fi
 
 command_to_run="$1"
 repo="$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)"

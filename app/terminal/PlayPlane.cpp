@@ -8,6 +8,7 @@
 #include "game/CubePosition.h"
 #include "game/GameController.h"
 #include "game/MainCubeManager.h"
+#include "game/Power.h"
 
 namespace zelvorn_terminal {
 
@@ -58,7 +59,9 @@ PlayPlane ReadPlayPlane(const engine::Engine& engine) {
     Zelvorn::CubePosition cell;
     cell.SetFromPosition(renderer->GetTransform().Position());
     if (cell.z != *plane.z) return;
-    const CellMark mark{cell.x, cell.y, KindOf(renderer->Object(), *controller, mainCube, cubes)};
+    CellMark mark{cell.x, cell.y, KindOf(renderer->Object(), *controller, mainCube, cubes)};
+    if (const auto* power = renderer->Object().GetComponent<Zelvorn::Power>(); power && mark.kind == CellKind::Power)
+      mark.power = power->powerIndex;
     plane.marks.push_back(mark);
     if (mark.kind == CellKind::MainCube) plane.focus = mark;
   });

@@ -19,6 +19,7 @@ struct CellMark {
   int32_t x = 0;  // grid cell, world units
   int32_t y = 0;
   CellKind kind = CellKind::Other;
+  int32_t power = -1;  // a power pickup's index into the shop's entries; -1 for anything else
   friend bool operator==(const CellMark&, const CellMark&) = default;
 };
 

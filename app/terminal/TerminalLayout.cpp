@@ -209,6 +209,14 @@ void DrawLegend(TerminalFrame& frame, KindSet shown, int x, int y, int width) {
   }
 }
 
+// A power pickup shows which one it is: "!1" for the shop's first entry, and so on.
+std::string_view GlyphsOf(const CellMark& mark, const CellLook& look) {
+  static constexpr std::string_view kPowerGlyphs[] = {"!1", "!2", "!3", "!4", "!5", "!6", "!7", "!8", "!9"};
+  if (mark.kind != CellKind::Power || mark.power < 0 || mark.power >= static_cast<int32_t>(std::size(kPowerGlyphs)))
+    return look.glyphs;
+  return kPowerGlyphs[mark.power];
+}
+
 // Returns the kinds it shows.
 KindSet DrawGrid(TerminalFrame& frame, const PlayPlane& plane, const GridWindow& window, int x, int y) {
   const int width = window.columns * kCellColumns + 2;
@@ -227,7 +235,8 @@ KindSet DrawGrid(TerminalFrame& frame, const PlayPlane& plane, const GridWindow&
     if (static_cast<int>(m.kind) <= top) continue;
     top = static_cast<int>(m.kind);
     const CellLook look = LookOf(m.kind);
-    frame.Put(x + 1 + static_cast<int>(column) * kCellColumns, y + 1 + static_cast<int>(row), look.glyphs, look.style);
+    frame.Put(x + 1 + static_cast<int>(column) * kCellColumns, y + 1 + static_cast<int>(row), GlyphsOf(m, look),
+              look.style);
   }
   KindSet kinds = 0;
   for (const int top : shown)
@@ -258,7 +267,7 @@ CellLook LookOf(CellKind kind) {
     case CellKind::Preview:
       return {"::", {.color = TerminalColor::Cyan, .bold = true}, "next cube"};
     case CellKind::Power:
-      return {"!!", {.color = TerminalColor::Magenta, .bold = true}, "power"};
+      return {"!n", {.color = TerminalColor::Magenta, .bold = true}, "power n of the shop"};
     case CellKind::Gold:
       return {"$$", {.color = TerminalColor::Yellow}, "gold"};
     case CellKind::KillZone:

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/terminal/SpriteGlyph.h"
 #include "app/window/FlagEffects.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
@@ -23,6 +25,7 @@ using engine::SceneObject;
 
 constexpr float kVisibleAlpha = 0.01f;  // fainter than this counts as hidden (a faded-out popup)
 constexpr float kTapAreaShare = 0.9f;   // a control covering this share of its screen is the tap area
+constexpr float kLitAlpha = 0.5f;       // a sprite fainter than this is an empty slot (an unearned star)
 
 // Whether the window's flag effects hide `object` once they have played out: a revealed or
 // popped-in element whose flag is off, one slid out of the screen. The terminal shows the end
@@ -89,18 +92,21 @@ class ViewBuilder {
         if (!IsTapArea(*control)) AddToControl(*control, *item);
       }
     }
+    GatherIconRows();
     for (const engine::UiDrawItem* item : items_) {
       const SceneObject& object = *item->source.Get();
-      if (item->kind != engine::UiDrawKind::Text || item->text.empty() || ControlOf(object)) continue;
-      UiLine line{item->text, NearestTerminalColor(item->color.r, item->color.g, item->color.b)};
-      UiPanel* panel = PanelAbove(object);
-      if (!panel)
-        view_.hud.push_back(std::move(line));
-      else if (panel->title.empty() && panel->lines.empty()) {
-        panel->title = std::move(line.text);
-        panel->titleColor = line.color;
-      } else
-        panel->lines.push_back(std::move(line));
+      if (ControlOf(object)) continue;
+      if (item->kind == engine::UiDrawKind::Text && !item->text.empty()) {
+        std::string text = item->text;
+        if (const auto beside = besideText_.find(item); beside != besideText_.end())
+          text = iconRows_[beside->second].glyphs + " " + text;
+        AddLine(PanelAbove(object),
+                {std::move(text), NearestTerminalColor(item->color.r, item->color.g, item->color.b)},
+                BackdropAbove(object));
+      } else if (const auto row = rowStartingAt_.find(item); row != rowStartingAt_.end()) {
+        const IconRow& icons = iconRows_[row->second];
+        if (!icons.beside) AddLine(icons.panel, {icons.glyphs, icons.color});
+      }
     }
     for (size_t i = 0; i < view_.panels.size(); ++i)
       if (view_.panels[i].title.empty() && panelBackdrops_[i]) view_.panels[i].title = panelBackdrops_[i]->Name();
@@ -113,6 +119,83 @@ class ViewBuilder {
   }
 
  private:
+  // Sprites that stand for something (stars, coins) in one row of one panel or of the HUD, left
+  // to right; where two overlap, the one drawn later covers the other, as on the screen.
+  struct IconRow {
+    UiPanel* panel = nullptr;                                              // nullptr: the HUD
+    float centerY = 0.0f;                                                  // screen px
+    std::vector<std::pair<const engine::UiDrawItem*, std::string>> icons;  // with their glyphs
+    std::string glyphs;
+    TerminalColor color = TerminalColor::Default;
+    const engine::UiDrawItem* beside = nullptr;  // the text in the same row they stand before, if any
+  };
+
+  // HUD texts that share a backdrop of their own (a power's caption and its countdown) make one
+  // line, as they make one badge on the screen.
+  void AddLine(UiPanel* panel, UiLine line, const SceneObject* backdrop = nullptr) {
+    if (!panel) {
+      if (backdrop && backdrop == lastHudBackdrop_ && !view_.hud.empty())
+        view_.hud.back().text += "  " + line.text;
+      else
+        view_.hud.push_back(std::move(line));
+      lastHudBackdrop_ = backdrop;
+    } else if (panel->title.empty() && panel->lines.empty()) {
+      panel->title = std::move(line.text);
+      panel->titleColor = line.color;
+    } else
+      panel->lines.push_back(std::move(line));
+  }
+
+  IconRow& RowOf(UiPanel* panel, float centerY) {
+    for (IconRow& row : iconRows_)
+      if (row.panel == panel && std::abs(row.centerY - centerY) < 0.5f) return row;
+    iconRows_.push_back({panel, centerY, {}, {}, TerminalColor::Default, nullptr});
+    return iconRows_.back();
+  }
+
+  void GatherIconRows() {
+    for (const engine::UiDrawItem* item : items_) {
+      const std::optional<SpriteGlyph> glyph =
+          item->kind == engine::UiDrawKind::Image ? GlyphOfSprite(item->sprite) : std::nullopt;
+      if (!glyph || ControlOf(*item->source.Get())) continue;
+      const engine::PixelRect& rect = item->placement.rect;
+      IconRow& row = RowOf(PanelAbove(*item->source.Get()), rect.Center().y);
+      std::erase_if(row.icons, [&](const auto& icon) {
+        return std::abs(icon.first->placement.rect.Center().x - rect.Center().x) < 0.5f * rect.size.x;
+      });
+      const bool lit = item->opacity * item->color.a >= kLitAlpha;
+      row.icons.emplace_back(item, std::string(lit ? glyph->lit : glyph->faint));
+    }
+    for (size_t i = 0; i < iconRows_.size(); ++i) {
+      IconRow& row = iconRows_[i];
+      if (row.icons.empty()) continue;
+      rowStartingAt_.emplace(row.icons.front().first, i);
+      std::ranges::sort(row.icons, {}, [](const auto& icon) { return icon.first->placement.rect.Center().x; });
+      for (const auto& [item, glyph] : row.icons) row.glyphs += glyph;
+      const engine::Color& tint = row.icons.front().first->color;
+      row.color = NearestTerminalColor(tint.r, tint.g, tint.b);
+      row.beside = TextInRow(row);
+      if (row.beside) besideText_.emplace(row.beside, i);
+    }
+  }
+
+  // The loose text of the row's panel that starts to the right of its icons and whose middle is
+  // nearest the row's, among those whose height takes in the row.
+  const engine::UiDrawItem* TextInRow(const IconRow& row) {
+    const float iconsEnd = row.icons.back().first->placement.rect.Center().x;
+    const engine::UiDrawItem* nearest = nullptr;
+    for (const engine::UiDrawItem* item : items_) {
+      if (item->kind != engine::UiDrawKind::Text || item->text.empty() || ControlOf(*item->source.Get())) continue;
+      const engine::PixelRect& rect = item->placement.rect;
+      if (row.centerY < rect.min.y || row.centerY > rect.Max().y || rect.min.x < iconsEnd) continue;
+      if (PanelAbove(*item->source.Get()) != row.panel || besideText_.contains(item)) continue;
+      if (!nearest ||
+          std::abs(rect.Center().y - row.centerY) < std::abs(nearest->placement.rect.Center().y - row.centerY))
+        nearest = item;
+    }
+    return nearest;
+  }
+
   // The panel a control sits on: its nearest ancestor with a backdrop of its own.
   const SceneObject* BackdropAbove(const SceneObject& control) const {
     for (const SceneObject* o = control.Parent(); o && !engine::CanvasOn(*o); o = o->Parent())
@@ -159,6 +242,10 @@ class ViewBuilder {
   std::unordered_map<const SceneObject*, std::pair<size_t, size_t>> buttons_;  // control -> panel, button
   std::unordered_set<const SceneObject*> labelled_;
   std::vector<const SceneObject*> panelBackdrops_;  // per panel of `view_`
+  std::vector<IconRow> iconRows_;
+  const SceneObject* lastHudBackdrop_ = nullptr;                         // of the HUD's last line, if it has one
+  std::unordered_map<const engine::UiDrawItem*, size_t> rowStartingAt_;  // first icon drawn -> its row
+  std::unordered_map<const engine::UiDrawItem*, size_t> besideText_;     // text -> the row before it
   UiView view_;
 };
 

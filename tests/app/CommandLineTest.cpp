@@ -43,20 +43,21 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
   const fs::path dir = temp.Path();
   std::ofstream(dir / "file") << "not a folder";
   std::ofstream(dir / "banana.txt") << "0.1 tap\n0.5 key banana\n";
-  std::ofstream(dir / "win.txt")
-      << "0.96 tap\n1.6 key space\n4.27 tap\n4.62 tap\n4.88 tap\n6.1 tap\n8.0 quit\n";
+  std::ofstream(dir / "win.txt") << "0.96 tap\n1.6 key space\n4.27 tap\n4.62 tap\n4.88 tap\n6.1 tap\n8.0 quit\n";
   std::ofstream(dir / "lose.txt") << "0.1 tap\n";
+  std::ofstream(dir / "space.txt") << "0.1 key space\n";
   std::ofstream(dir / "half.txt") << "0.5 quit\n";
   std::ofstream(dir / "far.txt") << "1e20 quit\n";
   const Case cases[] = {
       {"", 2, "Usage: zelvorn SUBCOMMAND [OPTIONS]", false},
-      {"--bogus", 2, "  play  Play in a window", false},
+      {"--bogus", 2, "  play  Play in a window, or in this terminal where there is no display", false},
       {"--bogus", 2, "  run   Play a scene headless", false},
       {"run --bogus", 2, "error: The following argument was not expected: --bogus", false},
       {"--version", 0, "zelvorn " ZELVORN_VERSION, false},
       {"run --seconds -1", 2, "error: --seconds: -1 must be 0 or more", false},
       {"play --width 0", 2, "error: --width: 0 must be positive", false},
       {"run --dt 0", 2, "error: --dt: 0 must be positive", false},
+      {"run --seconds 1 --frames 3", 2, "error: --seconds excludes --frames", false},
       {"run --data-dir @/file", 2, "error: cannot use the data folder @/file: Not a directory"},
       {"run --data-dir @/file/below", 2, "error: cannot use the data folder @/file/below: Not a directory"},
       {"run --scene scenes/missing.json --data-dir @/data", 2, "error: scenes/missing.json: /: cannot read the file"},
@@ -73,6 +74,8 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       {"run --script @/win.txt --data-dir @/win", 0,
        "scene 0 (scenes/level.json), level 1, 480 frames, 4 pastes: won (reached the win zone)", false},
       {"run --script @/lose.txt --seconds 1 --data-dir @/lose", 0,
+       "scene 0 (scenes/level.json), level 1, 60 frames, 1 paste: lost (touched a kill zone)", false},
+      {"run --script @/space.txt --seconds 1 --data-dir @/space", 0,
        "scene 0 (scenes/level.json), level 1, 60 frames, 1 paste: lost (touched a kill zone)", false},
       {"run --frames 3 --data-dir @/short", 0,
        "scene 0 (scenes/level.json), level 1, 3 frames, 0 pastes: still in play (the run's time was up)", false},

@@ -111,4 +111,29 @@ TEST(Bank, MagnetContacts) {
   }
 }
 
+// A scene without a bank is broken scene data: a contact and a purchase each say so in one error
+// line instead of paying into nothing; the pickup still goes.
+TEST(Bank, WithoutABankMagnetAndShopRefuseWithOneErrorLine) {
+  EconomyStage stage;
+  ASSERT_TRUE(stage.Load());
+  stage.Frames(1);
+  stage.engine.RemoveNow(stage.bank->Object());
+  auto* magnet = stage.Find("/Level Holder/economy-corridor/Main Cube/Gold Magnet").GetComponent<Zelvorn::GoldMagnet>();
+  engine::SceneObject& thing = stage.engine.CreateObject("Thing");
+  thing.SetTag(magnet->goldTag);
+  auto& collider = thing.AddComponent<engine::BoxCollider>();
+  thing.AddComponent<Zelvorn::Gold>().goldValue = 10;
+  const engine::LogCapture log;
+  magnet->OnTriggerContact(collider);
+  stage.shop->Upgrade(0);
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(lines[0].text, magnet->Object().Path() + ": no EconomicSystem in the scene takes the 10 gold of /Thing");
+  EXPECT_EQ(lines[1].text, "/Upgrade Shop: no EconomicSystem in the scene to pay for power entry 0");
+  stage.Frames(1);
+  EXPECT_EQ(stage.engine.Find("/Thing"), nullptr);
+  EXPECT_TRUE(stage.Events("gold").empty());
+}
+
 }  // namespace

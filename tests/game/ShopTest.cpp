@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "game/Power.h"
 #include "tests/game/EconomyStage.h"
 
 namespace {
@@ -294,12 +295,18 @@ TEST(Shop, IndicesThatNameNoEntryAreRefusedWithOneErrorLine) {
   stage.shop->Upgrade(7);
   stage.shop->StartPower(-1, 5.0f);
   EXPECT_EQ(stage.shop->StartUpgradedPower(4), 0);
+  const std::string pickup = "/Level Holder/economy-corridor/Power Magnet";
+  auto* power = stage.Find(pickup).GetComponent<Zelvorn::Power>();
+  power->powerIndex = -1;
+  power->TriggerPower();
   const auto lines = log.Lines();
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], (engine::LogLine{engine::LogLevel::Error,
                                        "/Upgrade Shop: Upgrade names power entry 7, but the shop has 4 entries"}));
   EXPECT_EQ(lines[1].text, "/Upgrade Shop: StartPower names power entry -1, but the shop has 4 entries");
-  EXPECT_EQ(lines[2].text, "/Upgrade Shop: a power pickup names power entry 4, but the shop has 4 entries");
+  EXPECT_EQ(lines[2].text, "/Upgrade Shop: StartUpgradedPower names power entry 4, but the shop has 4 entries");
+  EXPECT_EQ(lines[3].text,
+            "/Upgrade Shop: the power pickup " + pickup + " names power entry -1, but the shop has 4 entries");
   EXPECT_TRUE(stage.Events("purchase").empty());
   EXPECT_TRUE(stage.Events("power_start").empty());
   EXPECT_EQ(stage.bank->Amount(), 1000.0f);

@@ -38,17 +38,18 @@ TEST(TerminalLayout, EachKindHasItsOwnGlyphsAndColourWithYUpAndTheMainCubeOnTop)
                                  {3, 1, CellKind::WinZone},
                                  {0, 2, CellKind::Gold},
                                  {1, 2, CellKind::KillZone},
-                                 {2, 2, CellKind::Power},
+                                 {2, 2, CellKind::Power, 2},  // the shop's third entry
                                  {3, 2, CellKind::Other}});
   const TerminalFrame frame = LayOutFrame(plane, {}, 100, 20, "");
   // One cell of margin around the marks: x -1..4, y 0..3, the top row first.
   EXPECT_EQ(GridRows(frame, 6, 4), (std::vector<std::string>{
                                        "| . . . . . .|",
-                                       "| .$$XX!!## .|",
+                                       "| .$$XX!3## .|",
                                        "| .[]@@::** .|",
                                        "| . . . . . .|",
                                    }));
-  EXPECT_EQ(Rows(frame)[18], "@@ you  [] cube  :: next cube  XX kill zone  ** win zone  $$ gold  !! power  ## other");
+  EXPECT_EQ(Rows(frame)[18],
+            "@@ you  [] cube  :: next cube  XX kill zone  ** win zone  $$ gold  !n power n of the shop  ## other");
 
   const std::pair<int, TerminalColor> colours[] = {
       {3, TerminalColor::White}, {5, TerminalColor::Yellow}, {7, TerminalColor::Cyan}, {9, TerminalColor::Green}};

@@ -134,5 +134,30 @@ TEST_F(TerminalPlay, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
   EXPECT_EQ(app_test::ReadFile(temp / "trace.jsonl"), headless);
 }
 
+TEST_F(TerminalPlay, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {
+  // Keys, not a script: a paste that wins, Enter on the panel's Next, then arrows and pastes in the next level.
+  options.record = temp / "recording.txt";
+  const auto frames = Play(scenario::kWinZone,
+                           {{0.5, Char(U' ')},
+                            {1.5, Key(Kind::Enter)},
+                            {2.0, Key(Kind::Up)},
+                            {2.2, Char(U' ')},
+                            {2.6, Key(Kind::Left)},
+                            {2.7, Char(U' ')}},
+                           3.5);
+  ASSERT_EQ(frames.size(), 210u);
+  const std::string recording = app_test::ReadFile(temp / "recording.txt");
+  EXPECT_NE(recording.find(" key up\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find(" click /Canvas/Level Win Panel/Next Button\n"), std::string::npos) << recording;
+
+  fs::create_directories(temp / "run-data");
+  engine::Preferences::Open(temp / "run-data" / "prefs.sqlite3").SetInt("Levels_Levels_System", scenario::kWinZone);
+  const std::string arguments = "run --scene " + options.scene + " --script " + (temp / "recording.txt").string() +
+                                " --data-dir " + (temp / "run-data").string() + " --trace " +
+                                (temp / "run.jsonl").string();
+  ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "run-out"), 0) << app_test::ReadFile(temp / "run-out");
+  EXPECT_EQ(app_test::ReadFile(temp / "run.jsonl"), app_test::ReadFile(temp / "trace.jsonl"));
+}
+
 }  // namespace
 }  // namespace terminal_test

@@ -113,5 +113,46 @@ TEST_F(UiViewRead, PanelsComeBackToFrontAndLooseControlsFormOneUntitled) {
   EXPECT_EQ(view.Selection("/Canvas/Shop/Buy")->label, "Buy");
 }
 
+TEST_F(UiViewRead, HudTextsOnOneBackdropMakeOneLine) {
+  SceneObject& badge = Backdrop("Magnet Indicator");
+  Text("Caption", "Magnet", &badge);
+  Text("Time", "00:05", &badge);
+  Text("Level Label", "Level 3");
+  SceneObject& other = Backdrop("Arrows Indicator");
+  Text("Caption", "Arrows", &other);
+
+  EXPECT_EQ(Texts(ReadUiView(engine).hud), (std::vector<std::string>{"Magnet  00:05", "Level 3", "Arrows"}));
+}
+
+// The shop's stars and coins are sprites: the terminal writes what they stand for, the stars
+// as one row (a lit star covering its faint slot), a coin before the text beside it.
+TEST_F(UiViewRead, StarsAndCoinsReadAsGlyphsInTheirRowOrBeforeTheTextBesideThem) {
+  auto icon = [&](const std::string& name, const std::string& sprite, Vec2 at, float alpha, SceneObject& parent) {
+    auto& image = Element(name, At(at, {40, 40}), &parent).AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = {1, 0.8f, 0.1f, alpha};
+  };
+  SceneObject& entry = Backdrop("Entry");
+  Text("Name", "Magnet", &entry);
+  for (int slot = 0; slot < 3; ++slot)
+    icon("Slot " + std::to_string(slot), "star", {40.0f * static_cast<float>(slot), 200}, 0.2f, entry);
+  icon("Star 1", "star", {40, 200}, 1, entry);  // level 2 of 3: the second star lit ...
+  icon("Star 0", "star", {0, 200}, 1, entry);   // ... and the first, drawn later than its slot
+  icon("Coin", "coin", {0, 310}, 1, entry);
+  Element("Price", At({60, 300}, {200, 60}), &entry).AddComponent<engine::TextLabel>().SetText("150");
+  Element("Note", At({300, 300}, {200, 100}), &entry).AddComponent<engine::TextLabel>().SetText("further off");
+  icon("Picture", "portrait", {0, 500}, 1, entry);  // a sprite that stands for nothing is left out
+  LabelledButton("Buy", "Buy", entry);
+  icon("Gold Coin", "coin-max", {0, 10}, 1, canvas);
+  Element("Gold", At({50, 0}, {200, 60})).AddComponent<engine::TextLabel>().SetText("80");
+
+  const UiView view = ReadUiView(engine);
+  ASSERT_EQ(view.panels.size(), 1u);
+  EXPECT_EQ(view.panels[0].title, "Magnet");
+  EXPECT_EQ(Texts(view.panels[0].lines), (std::vector<std::string>{"**.", "$ 150", "further off"}));
+  EXPECT_EQ(view.panels[0].lines[0].color, zelvorn_terminal::TerminalColor::Yellow);
+  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"(*) 80"}));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -9,6 +9,7 @@
 
 #include "app/window/PlayOptions.h"
 #include "tests/app/RunZelvorn.h"
+#include "tests/app/window/XvfbDisplay.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -29,15 +30,47 @@ class PlayCommand : public ::testing::Test {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  // Runs `play` offscreen; skips the test when this machine cannot make an OpenGL context at all.
-  void Play(const std::string& audio, const std::string& arguments) {
-    const int code = Run(kOffscreen + audio + " ", "play " + arguments, dir / "play-out");
+  // Runs `play` offscreen, or on the display that `display` (an environment) names; skips the test when no
+  // OpenGL context can be made there.
+  void Play(const std::string& audio, const std::string& arguments) { Play(kOffscreen, audio, arguments); }
+  void Play(const std::string& display, const std::string& audio, const std::string& arguments) {
+    const int code = Run(display + audio + " ", "play " + arguments, dir / "play-out");
     if (code == zelvorn_app::kExitNoWindow) GTEST_SKIP() << "no OpenGL context here: " << ReadFile(dir / "play-out");
     ASSERT_EQ(code, 0) << ReadFile(dir / "play-out");
   }
   fs::path Write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;
     return dir / name;
+  }
+
+  // Plays a scripted session in `display` (the environment naming it) with a recording, replays the recording
+  // headless and compares the traces.
+  void RecordAndReplay(const std::string& display) {
+    // A win on level 1, then the Next button, arrow keys, focus changes and taps off the centre.
+    const fs::path script = Write(
+        "level.txt",
+        "0.8 tap\n1.5 tap\n2.2 focus lost\n2.3 focus gained\n2.9 key up\n3.0 key space\n3.1 tap 0.3 0.6\n4.2 tap\n"
+        "5.5 tap\n6.3 tap\n7.0 click /Canvas/Level Win Panel/Next Button\n7.5 key right\n8.1 tap 0.1 0.9\n9.0 quit\n");
+    // A frame bound far past the script's quit only lifts the frame cap.
+    Play(display, "SDL_AUDIODRIVER=dummy",
+         "--seed 3 --dt 0.02 --frames 100000 --script " + script.string() + " --record " +
+             (dir / "recording.txt").string() + " --data-dir " + (dir / "play-data").string() + " --trace " +
+             (dir / "play.jsonl").string());
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string recording = ReadFile(dir / "recording.txt");
+    EXPECT_NE(recording.find("\nseed 3\ndt 0.02\n"), std::string::npos) << recording;
+    EXPECT_TRUE(recording.ends_with(" quit\n")) << recording;
+
+    // No --seed, no --dt, no run length: the recording says them all.
+    ASSERT_EQ(Run("",
+                  "run --script " + (dir / "recording.txt").string() + " --data-dir " + (dir / "run-data").string() +
+                      " --trace " + (dir / "run.jsonl").string(),
+                  dir / "run-out"),
+              0)
+        << ReadFile(dir / "run-out");
+    const std::string played = ReadFile(dir / "play.jsonl");
+    EXPECT_NE(played.find("\"event\":\"paste\""), std::string::npos) << "the session played";
+    EXPECT_EQ(ReadFile(dir / "run.jsonl"), played);
   }
 
   engine::test::TempFolder temp;
@@ -81,30 +114,12 @@ TEST_F(PlayCommand, AScreenshotIsTheFrameAfterTheGivenFramesAtTheWindowSize) {
   EXPECT_NE(ReadFile(dir / "play-out").find("info: no audio device"), std::string::npos) << "one line, then silence";
 }
 
-TEST_F(PlayCommand, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {
-  // A win on level 1, then the Next button, arrow keys, focus changes and taps off the centre.
-  const fs::path script = Write(
-      "level.txt",
-      "0.8 tap\n1.5 tap\n2.2 focus lost\n2.3 focus gained\n2.9 key up\n3.0 key space\n3.1 tap 0.3 0.6\n4.2 tap\n"
-      "5.5 tap\n6.3 tap\n7.0 click /Canvas/Level Win Panel/Next Button\n7.5 key right\n8.1 tap 0.1 0.9\n9.0 quit\n");
-  // A frame bound far past the script's quit only lifts the frame cap.
-  Play("SDL_AUDIODRIVER=dummy", "--seed 3 --dt 0.02 --frames 100000 --script " + script.string() + " --record " +
-                                    (dir / "recording.txt").string() + " --data-dir " + (dir / "play-data").string() +
-                                    " --trace " + (dir / "play.jsonl").string());
-  const std::string recording = ReadFile(dir / "recording.txt");
-  EXPECT_NE(recording.find("\nseed 3\ndt 0.02\n"), std::string::npos) << recording;
-  EXPECT_TRUE(recording.ends_with(" quit\n")) << recording;
+TEST_F(PlayCommand, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) { RecordAndReplay(kOffscreen); }
 
-  // No --seed, no --dt, no run length: the recording says them all.
-  ASSERT_EQ(Run("",
-                "run --script " + (dir / "recording.txt").string() + " --data-dir " + (dir / "run-data").string() +
-                    " --trace " + (dir / "run.jsonl").string(),
-                dir / "run-out"),
-            0)
-      << ReadFile(dir / "run-out");
-  const std::string played = ReadFile(dir / "play.jsonl");
-  EXPECT_NE(played.find("\"event\":\"paste\""), std::string::npos) << "the session played";
-  EXPECT_EQ(ReadFile(dir / "run.jsonl"), played);
+TEST_F(PlayCommand, ARecordedSessionOnAnXServerReplaysHeadlessToTheSameTraceBytes) {
+  const std::optional<window_test::XvfbDisplay> x = window_test::XvfbDisplay::Start();
+  if (!x) GTEST_SKIP() << "no Xvfb here";
+  RecordAndReplay("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + x->Name() + " ");
 }
 
 TEST_F(PlayCommand, WithoutASoundCardOneLineSaysSoAndTheAlsaLibraryKeepsQuiet) {
