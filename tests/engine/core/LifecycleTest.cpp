@@ -80,7 +80,8 @@ TEST_F(Lifecycle, FocusAndQuitReachActiveComponentsThenEverythingIsDestroyed) {
   engine.PendingInput().focus = false;
   engine.Frame(0.1f);
   engine.Quit();
-  EXPECT_EQ(probe::Take(), (Strings{"a:unfocus", "a:frame", "a:after-frame", "a:quitting", "a:disabled", "a:destroyed"}))
+  EXPECT_EQ(probe::Take(),
+            (Strings{"a:unfocus", "a:frame", "a:after-frame", "a:quitting", "a:disabled", "a:destroyed"}))
       << "an object never active never had its created hook, so it gets no destroyed hook";
   EXPECT_TRUE(engine.Roots().empty());
 }
