@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean
+.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean screenshots
 
 deps:
 	@scripts/install-deps.sh
@@ -29,7 +29,7 @@ test: build
 test-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORN_SANITIZE=ON -DZELVORN_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # The threaded parts under ThreadSanitizer: the test programs labelled "threads".
 TSAN_TARGETS ?= engine_platform_tests sdk_thread_tests services_thread_tests
@@ -40,6 +40,11 @@ test-tsan: deps
 
 bench: deps
 	bench/run.sh
+
+# One PNG per state of docs/screenshots/states.txt, then each state's frame time at 1280x720.
+screenshots: build
+	scripts/screenshots.sh $(BUILD)
+	scripts/screenshots.sh --frame-times $(BUILD)
 
 # The libFuzzer targets (clang), each run FUZZ_SECONDS from its seeds in fuzz/corpus/, FUZZ_PARALLEL
 # at a time; prints the executions per target. A finding is kept in build-fuzz/findings/.

@@ -111,6 +111,7 @@ bool GameSession::MakeEngine(std::string& error) {
   logToTrace_ = &engine_->System<LogToTrace>();
   standIns_ = std::make_unique<sdk::StandIns>(*deployment.settings,
                                               sdk::NetworkOptions{options_.networkDelivery, sdk::NetworkLimits{}});
+  standIns_->GetAdMediation().Seed(seed_);
   if (options_.prepareEngine) options_.prepareEngine(*engine_);
   return true;
 }
@@ -154,11 +155,23 @@ bool GameSession::FeedScript() {
       case ScriptEvent::Kind::Focus:
         input.focus = e.focused;
         break;
+      case ScriptEvent::Kind::Ad:
+        if (const std::optional<AdTouch> touch = AdTouchNamed(e.text))
+          ApplyAdTouch(standIns_->GetAdMediation(), *touch);
+        else
+          standIns_->GetAdMediation().SetViewerChoice(e.text == "close" ? sdk::ViewerChoice::CloseEarly
+                                                                        : sdk::ViewerChoice::WatchToEnd);
+        break;
       case ScriptEvent::Kind::Quit:
         return true;
     }
   }
   return false;
+}
+
+void GameSession::TouchAd(AdTouch touch) {
+  if (recorder_) recorder_->RecordAd(framesRun_ + 1, touch);
+  ApplyAdTouch(standIns_->GetAdMediation(), touch);
 }
 
 void GameSession::Frame(float unscaledDelta) {

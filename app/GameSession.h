@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdTouch.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "engine/core/Engine.h"
@@ -74,6 +75,8 @@ class GameSession {
   bool ScriptQuits() const;  // the script ends with a quit, so the session ends with it
   // Hands the script events due by the next frame to the engine; true once the script quits.
   bool FeedScript();
+  // The player's touch on the ad on screen, now, before the next frame (recorded, if asked).
+  void TouchAd(AdTouch touch);
   // Runs the next frame on what the engine's pending input holds (and records it, if asked).
   void Frame(float unscaledDelta);
   int64_t FramesRun() const { return framesRun_; }

@@ -36,6 +36,8 @@ void InputRecorder::Record(int64_t frame, const engine::FrameInput& input) {
   if (input.focus) Line(frame, *input.focus ? "focus gained" : "focus lost");
 }
 
+void InputRecorder::RecordAd(int64_t frame, AdTouch touch) { Line(frame, "ad " + std::string(AdTouchWord(touch))); }
+
 void InputRecorder::Quit(int64_t frame) { Line(frame, "quit"); }
 
 void InputRecorder::Line(int64_t frame, const std::string& input) { out_ << '@' << frame << ' ' << input << std::endl; }

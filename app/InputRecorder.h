@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdTouch.h"
 #include "engine/core/FrameInput.h"
 
 namespace zelvorn_app {
@@ -23,6 +24,8 @@ class InputRecorder {
   // The inputs of frame `frame` (1-based, rising), as the engine takes them; an empty one
   // writes nothing. Each line reaches the file at once, so a crash keeps what came before it.
   void Record(int64_t frame, const engine::FrameInput& input);
+  // The player's touch on the ad on screen, given before frame `frame` ran.
+  void RecordAd(int64_t frame, AdTouch touch);
   // The session ended before frame `frame` ran: the replay stops there too.
   void Quit(int64_t frame);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "app/AdTouch.h"
 #include "app/GameKeys.h"
 
 namespace zelvorn_app {
@@ -104,11 +105,16 @@ class LineReader {
       if (rest != "lost" && rest != "gained") throw Fail("focus takes lost or gained");
       event.kind = ScriptEvent::Kind::Focus;
       event.focused = rest == "gained";
+    } else if (verb == "ad") {
+      if (rest != "close" && rest != "watch" && !AdTouchNamed(rest))
+        throw Fail("ad takes close, watch, dismiss or click");
+      event.kind = ScriptEvent::Kind::Ad;
+      event.text = rest;
     } else if (verb == "quit") {
       if (!rest.empty()) throw Fail("quit takes nothing");
       event.kind = ScriptEvent::Kind::Quit;
     } else {
-      throw Fail("unknown input \"" + verb + "\" (tap, key, click, focus, quit)");
+      throw Fail("unknown input \"" + verb + "\" (tap, key, click, focus, ad, quit)");
     }
   }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Timed inputs for a run, one a line: "<time> tap [x y]", "<time> key <name>",
-// "<time> click <object path>", "<time> focus lost|gained", "<time> quit". A time is seconds of
-// run time (unscaled), or "@N" for the start of frame N (the first frame is 1); a script gives
-// its times one way or the other, in order. "key space" taps at the centre, as the space bar does
-// in the window. Two lines without a time set the session: "seed <integer>" and
+// "<time> click <object path>", "<time> focus lost|gained", "<time> quit",
+// "<time> ad close|watch" (the viewer closes every ad at once from then on, or watches it to its end),
+// "<time> ad dismiss|click" (the player closes the full-screen ad on screen, or taps the ad).
+// A time is seconds of run time (unscaled), or "@N" for the start of frame N (the first frame is 1);
+// a script gives its times one way or the other, in order. "key space" taps at the centre, as the
+// space bar does in the window. Two lines without a time set the session: "seed <integer>" and
 // "dt <seconds per frame>" (a recording starts with them, so that it replays as it was played).
 // "#" starts a comment.
 #include <cstdint>
@@ -18,11 +20,11 @@
 namespace zelvorn_app {
 
 struct ScriptEvent {
-  enum class Kind { Tap, Key, Click, Focus, Quit };
+  enum class Kind { Tap, Key, Click, Focus, Quit, Ad };
   double time = 0.0;             // seconds of run time, when `frame` is not set
   std::optional<int64_t> frame;  // "@N": the frame (1-based) at whose start the event comes
   Kind kind = Kind::Tap;
-  std::string text;                // key name or object path
+  std::string text;                // key name, object path, or the word after "ad"
   engine::Vec2 point{0.5f, 0.5f};  // tap: normalised screen point, default the centre
   bool focused = true;             // focus: gained (true) or lost (false)
 };

@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "ads/RegisterAdsTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/mesh/MeshTypes.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
   Zelvorn::RegisterPresentationTypes();
   Zelvorn::RegisterGameTypes();
   RegisterServiceTypes();
+  RegisterAdsTypes();
 }
 
 }  // namespace zelvorn_app

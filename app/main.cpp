@@ -1,11 +1,13 @@
 // zelvorn: the game's one executable. `run` plays headless; `play` opens the window, or plays in the
 // terminal where there is no display.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
 
+#include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
@@ -40,10 +42,12 @@ void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
   command.add_option("--seed", o.seed, "Seed of the shared random generator (default: the script's, else 1)");
   command.add_option("--dt", o.frameTime, "Fixed frame time in seconds (default: the script's, else 1/60)")
       ->check(Positive());
-  command.add_option("--script", o.script,
-                     "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key up|down|left|right|space', "
-                     "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> quit'; "
-                     "'@N' for frame N in place of seconds; 'seed N' and 'dt S' set the session; '#' comments");
+  command.add_option(
+      "--script", o.script,
+      "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key up|down|left|right|space', "
+      "'<seconds> click <object path>', '<seconds> focus lost|gained', '<seconds> ad close|watch|dismiss|click', "
+      "'<seconds> quit'; "
+      "'@N' for frame N in place of seconds; 'seed N' and 'dt S' set the session; '#' comments");
   command.add_option("--data-dir", o.dataDir,
                      "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
   command.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
@@ -82,8 +86,12 @@ void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
 int Usage(const CLI::App& app, const std::string& error) {
   if (!error.empty()) std::cerr << "error: " << error << "\n\n";
   std::cerr << "Usage: zelvorn SUBCOMMAND [OPTIONS]\n\nSubcommands:\n";
-  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
-    std::cerr << "  " << std::left << std::setw(6) << command->get_name() << command->get_description() << '\n';
+  const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
+  size_t nameWidth = 0;
+  for (const CLI::App* command : commands) nameWidth = std::max(nameWidth, command->get_name().size());
+  for (const CLI::App* command : commands)
+    std::cerr << "  " << std::left << std::setw(static_cast<int>(nameWidth + 2)) << command->get_name()
+              << command->get_description() << '\n';
   std::cerr << "\nExamples:\n"
                "  zelvorn play\n"
                "  zelvorn run --seed 7 --seconds 20 --trace trace.jsonl\n"
@@ -128,6 +136,9 @@ int Main(int argc, char** argv) {
   bool terminal = false;
   play->add_flag("--terminal", terminal, "Play in this terminal (the default where there is no display)");
 
+  zelvorn_app::CombineMeshesOptions combineOptions;
+  CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
+
   if (argc <= 1) return Usage(app, "");
   try {
     app.parse(argc, argv);
@@ -137,6 +148,7 @@ int Main(int argc, char** argv) {
     return Usage(app, e.what());
   }
   if (*run) return zelvorn_app::RunHeadless(runOptions);
+  if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
   return Play(playOptions, terminal, argv);
 }
 

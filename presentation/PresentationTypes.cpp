@@ -9,6 +9,13 @@
 #include "presentation/CameraShake.h"
 #include "presentation/DestroyAfter.h"
 #include "presentation/EncouragingText.h"
+#include "presentation/LoadingScreen.h"
+#include "presentation/OpenClosePanel.h"
+#include "presentation/RotateObject.h"
+#include "presentation/SettingsManager.h"
+#include "presentation/ShakeTwen.h"
+#include "presentation/SimpleMeshesCombine.h"
+#include "presentation/TutorialManager.h"
 
 namespace Zelvorn {
 
@@ -20,6 +27,15 @@ void RegisterPresentationTypes() {
   CameraShake::Describe(registry.AddComponent<CameraShake>("CameraShake"));
   EncouragingText::Describe(registry.AddComponent<EncouragingText>("EncouragingText"));
   DestroyAfter::Describe(registry.AddComponent<DestroyAfter>("DestroyAfter"));
+  ShakeTwen::Describe(registry.AddComponent<ShakeTwen>("ShakeTwen"));
+  RotateObject::Describe(registry.AddComponent<RotateObject>("RotateObject"));
+  LoadingScreen::Describe(registry.AddComponent<LoadingScreen>("LoadingScreen"));
+  OpenClosePanel::Describe(registry.AddComponent<OpenClosePanel>("OpenClosePanel"));
+  TutorialManager::Describe(registry.AddComponent<TutorialManager>("TutorialManager"));
+  SettingsManager::Describe(registry.AddComponent<SettingsManager>("SettingsManager"));
+  registry.AddEnum<CombineType>("CombineType", {{"IgnoreBoxColliders", 0}, {"CombineAll", 1}});
+  registry.AddEnum<DeactivateType>("DeactivateType", {{"DeactivateInactiveObjects", 0}, {"DestroyInactiveObjects", 1}});
+  SimpleMeshesCombine::Describe(registry.AddComponent<SimpleMeshesCombine>("SimpleMeshesCombine"));
 }
 
 }  // namespace Zelvorn

@@ -5,7 +5,7 @@
 namespace Zelvorn {
 
 void TextState::Describe(engine::TypeRegistration<TextState> type) {
-  type.Field("texts", &TextState::texts).Field("color", &TextState::color).Field("min", &TextState::min);
+  type.NonEmpty("texts", &TextState::texts).Field("color", &TextState::color).Field("min", &TextState::min);
 }
 
 }  // namespace Zelvorn

@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libasound2-dev libncurses-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   clang-16 libclang-rt-16-dev
+  time
 )
 
 missing=()

@@ -1,9 +1,12 @@
 #include "sdk/DeploymentSettings.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
+#include "engine/core/Trace.h"
 #include "engine/data/JsonText.h"
 #include "engine/storage/TextFile.h"
 #include "sdk/ValueForms.h"
@@ -94,13 +97,117 @@ AnalyticsSettings ReadAnalytics(const Section& s) {
   return out;
 }
 
+// --- Numbers of the simulated ad network ("ads.network") and of the remote configuration ---
+
+// "0", "0.5", "3600": as a person writes the bound.
+std::string BoundText(float bound) {
+  std::ostringstream text;
+  text << bound;
+  return text.str();
+}
+
+float NumberIn(const Section& s, std::string_view key, float fallback, float min, float max) {
+  if (!s.Has(key)) return fallback;
+  const json& member = s.Member(key);
+  const std::string expected = "expected a number from " + BoundText(min) + " to " + BoundText(max);
+  if (!member.is_number()) throw Refusal{s.Name(key), expected};
+  const double value = member.get<double>();
+  if (!(value >= min && value <= max)) throw Refusal{s.Name(key), expected};
+  return static_cast<float>(value);
+}
+
+float ChanceIn(const Section& s, std::string_view key, float fallback) {
+  return NumberIn(s, key, fallback, 0.0f, 1.0f);
+}
+
+SecondsRange RangeIn(const Section& s, std::string_view key, SecondsRange fallback, float max) {
+  if (!s.Has(key)) return fallback;
+  const json& member = s.Member(key);
+  const std::string expected = "expected [min, max] with 0 <= min <= max <= " + BoundText(max);
+  if (!member.is_array() || member.size() != 2 || !member[0].is_number() || !member[1].is_number())
+    throw Refusal{s.Name(key), expected};
+  const double min = member[0].get<double>(), top = member[1].get<double>();
+  if (!(min >= 0.0 && min <= top && top <= max)) throw Refusal{s.Name(key), expected};
+  return SecondsRange{static_cast<float>(min), static_cast<float>(top)};
+}
+
+constexpr float kLongestWait = 3600.0f;  // seconds: longer waits are surely a slip of the pen
+
+AdNetworkSettings ReadAdNetwork(const Section& s) {
+  AdNetworkSettings out;
+  out.fillRate = ChanceIn(s, "fillRate", out.fillRate);
+  out.loadFailureRate = ChanceIn(s, "loadFailureRate", out.loadFailureRate);
+  out.loadLatency = RangeIn(s, "loadLatency", out.loadLatency, kLongestWait);
+  out.displayFailureRate = ChanceIn(s, "displayFailureRate", out.displayFailureRate);
+  out.staleAfter = NumberIn(s, "staleAfter", out.staleAfter, 0.0f, kLongestWait);
+  out.revenue = RangeIn(s, "revenue", out.revenue, 1000.0f);
+  if (s.Has("networks")) {
+    const json& names = s.Member("networks");
+    const auto isName = [](const json& name) { return name.is_string() && !name.get<std::string>().empty(); };
+    if (!names.is_array() || names.empty() || !std::all_of(names.begin(), names.end(), isName))
+      throw Refusal{s.Name("networks"), "expected a list of one or more network names"};
+    out.networks = names.get<std::vector<std::string>>();
+  }
+  out.adLength = RangeIn(s, "adLength", out.adLength, kLongestWait);
+  out.closeEarlyRate = ChanceIn(s, "closeEarlyRate", out.closeEarlyRate);
+  out.bannerRefresh = NumberIn(s, "bannerRefresh", out.bannerRefresh, 1.0f, kLongestWait);
+  return out;
+}
+
+std::string_view AdFaultWord(AdFault fault) {
+  switch (fault) {
+    case AdFault::NeverInitialised:
+      return "never_initialised";
+    case AdFault::LoadsFail:
+      return "loads_fail";
+    case AdFault::DisplaysFail:
+      return "displays_fail";
+    case AdFault::StaleAtShow:
+      return "stale_at_show";
+    case AdFault::None:
+      break;
+  }
+  return "none";
+}
+
+nlohmann::ordered_json AdNetworkJson(const AdNetworkSettings& n) {
+  using engine::TraceNumber;
+  auto range = [](SecondsRange r) { return nlohmann::ordered_json::array({TraceNumber(r.min), TraceNumber(r.max)}); };
+  return {{"fillRate", TraceNumber(n.fillRate)},
+          {"loadFailureRate", TraceNumber(n.loadFailureRate)},
+          {"loadLatency", range(n.loadLatency)},
+          {"displayFailureRate", TraceNumber(n.displayFailureRate)},
+          {"staleAfter", TraceNumber(n.staleAfter)},
+          {"revenue", range(n.revenue)},
+          {"networks", n.networks},
+          {"adLength", range(n.adLength)},
+          {"closeEarlyRate", TraceNumber(n.closeEarlyRate)},
+          {"bannerRefresh", TraceNumber(n.bannerRefresh)}};
+}
+
 AdsSettings ReadAds(const Section& s) {
   auto unitId = [&](std::string_view key) {
     std::string id = s.RequiredText(key, kAdUnitForm);
     if (!IsAdUnitId(id)) throw Refusal{s.Name(key), std::string(kAdUnitForm)};
     return id;
   };
-  return AdsSettings{unitId("bannerUnitId"), unitId("interstitialUnitId"), unitId("rewardedUnitId")};
+  AdsSettings out;
+  out.bannerUnitId = unitId("bannerUnitId");
+  out.interstitialUnitId = unitId("interstitialUnitId");
+  out.rewardedUnitId = unitId("rewardedUnitId");
+  if (s.Has("network"))
+    out.network =
+        ReadAdNetwork(Section(s.Member("network"), s.Name("network"),
+                              {"fillRate", "loadFailureRate", "loadLatency", "displayFailureRate", "staleAfter",
+                               "revenue", "networks", "adLength", "closeEarlyRate", "bannerRefresh"}));
+  out.fault = s.Word<AdFault>("fault",
+                              {{"none", AdFault::None},
+                               {"never_initialised", AdFault::NeverInitialised},
+                               {"loads_fail", AdFault::LoadsFail},
+                               {"displays_fail", AdFault::DisplaysFail},
+                               {"stale_at_show", AdFault::StaleAtShow}},
+                              AdFault::None);
+  return out;
 }
 
 RemoteConfigSettings ReadRemoteConfig(const Section& s, const std::filesystem::path& folder) {
@@ -117,6 +224,7 @@ RemoteConfigSettings ReadRemoteConfig(const Section& s, const std::filesystem::p
                                        {"cancel", FetchFault::Cancel},
                                        {"pending", FetchFault::Pending}},
                                       FetchFault::None);
+  out.fetchLatency = NumberIn(s, "fetchLatency", out.fetchLatency, 0.0f, kLongestWait);
   return out;
 }
 
@@ -129,8 +237,9 @@ AppServicesSettings ReadAppServices(const Section& s, const std::filesystem::pat
        status(DependencyStatus::Disabled), status(DependencyStatus::Invalid)},
       DependencyStatus::Available);
   if (s.Has("remoteConfig"))
-    out.remoteConfig = ReadRemoteConfig(
-        Section(s.Member("remoteConfig"), s.Name("remoteConfig"), {"source", "file", "url", "fetchFault"}), folder);
+    out.remoteConfig = ReadRemoteConfig(Section(s.Member("remoteConfig"), s.Name("remoteConfig"),
+                                                {"source", "file", "url", "fetchFault", "fetchLatency"}),
+                                        folder);
   return out;
 }
 
@@ -143,7 +252,8 @@ DeploymentSettings Read(const json& root, const std::filesystem::path& folder) {
   DeploymentSettings out;
   out.analytics = ReadAnalytics(
       Section(required("analytics"), "analytics", {"apiKey", "backend", "collectorUrl", "startupParametersError"}));
-  out.ads = ReadAds(Section(required("ads"), "ads", {"bannerUnitId", "interstitialUnitId", "rewardedUnitId"}));
+  out.ads = ReadAds(
+      Section(required("ads"), "ads", {"bannerUnitId", "interstitialUnitId", "rewardedUnitId", "network", "fault"}));
   if (top.Has("appServices"))
     out.appServices = ReadAppServices(
         Section(top.Member("appServices"), "appServices", {"dependencyStatus", "remoteConfig"}), folder);
@@ -196,7 +306,9 @@ SettingsLoad LoadDeploymentSettings(const std::filesystem::path& file) {
 DeploymentSettings DefaultDeploymentSettings() {
   DeploymentSettings s;
   s.analytics.apiKey = ApiKey("0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9");
-  s.ads = AdsSettings{"a1b2c3d4e5f60718", "b2c3d4e5f6071829", "c3d4e5f60718293a"};
+  s.ads.bannerUnitId = "a1b2c3d4e5f60718";
+  s.ads.interstitialUnitId = "b2c3d4e5f6071829";
+  s.ads.rewardedUnitId = "c3d4e5f60718293a";
   return s;
 }
 
@@ -209,13 +321,16 @@ std::string ToString(const DeploymentSettings& s) {
                       {"startupParametersError", s.analytics.startupParametersError}};
   out["ads"] = {{"bannerUnitId", s.ads.bannerUnitId},
                 {"interstitialUnitId", s.ads.interstitialUnitId},
-                {"rewardedUnitId", s.ads.rewardedUnitId}};
+                {"rewardedUnitId", s.ads.rewardedUnitId},
+                {"network", AdNetworkJson(s.ads.network)},
+                {"fault", AdFaultWord(s.ads.fault)}};
   out["appServices"] = {{"dependencyStatus", DependencyStatusName(s.appServices.dependencyStatus)},
                         {"remoteConfig",
                          {{"source", SourceWord(rc.source)},
                           {"file", rc.file.generic_string()},
                           {"url", rc.url},
-                          {"fetchFault", FaultWord(rc.fetchFault)}}}};
+                          {"fetchFault", FaultWord(rc.fetchFault)},
+                          {"fetchLatency", engine::TraceNumber(rc.fetchLatency)}}}};
   return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

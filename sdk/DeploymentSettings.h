@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "sdk/ApiKey.h"
+#include "sdk/ads/AdNetworkSettings.h"
 #include "sdk/app_services/DependencyStatus.h"
 
 namespace sdk {
@@ -25,6 +26,8 @@ struct AdsSettings {
   std::string bannerUnitId;        // 16 lower-case hexadecimal digits
   std::string interstitialUnitId;  // same form
   std::string rewardedUnitId;      // same form
+  AdNetworkSettings network;       // the simulated ad network
+  AdFault fault = AdFault::None;   // the injected fault
 };
 
 enum class RemoteConfigSource { File, Url };
@@ -39,6 +42,7 @@ struct RemoteConfigSettings {
   std::filesystem::path file;
   std::string url;  // http:// URL answering GET with the values' JSON object; for source "url"
   FetchFault fetchFault = FetchFault::None;
+  float fetchLatency = 0.0f;  // seconds of game time before a fetch from the file answers
 };
 
 struct AppServicesSettings {

@@ -15,7 +15,8 @@ StandIns::StandIns(DeploymentSettings settings, NetworkOptions network)
       network_(network),
       appServices_(settings_.appServices.dependencyStatus),
       remoteConfig_(settings_.appServices.remoteConfig, network_),
-      analytics_(settings_.analytics, network_) {
+      analytics_(settings_.analytics, network_),
+      adMediation_(settings_.ads) {
   assert(current == nullptr && "one set of stand-ins at a time");
   current = this;
 }

@@ -4,6 +4,7 @@
 // services reach it through Current(). A test gets fresh stand-ins by making a fresh one.
 #include "sdk/DeploymentSettings.h"
 #include "sdk/NetworkOptions.h"
+#include "sdk/ads/AdMediation.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/app_services/AppServices.h"
 #include "sdk/app_services/RemoteConfig.h"
@@ -32,6 +33,7 @@ class StandIns {
   AppServices& GetAppServices() { return appServices_; }
   RemoteConfig& GetRemoteConfig() { return remoteConfig_; }
   Analytics& GetAnalytics() { return analytics_; }
+  AdMediation& GetAdMediation() { return adMediation_; }
 
  private:
   const DeploymentSettings settings_;
@@ -42,6 +44,7 @@ class StandIns {
   AppServices appServices_;
   RemoteConfig remoteConfig_;
   Analytics analytics_;
+  AdMediation adMediation_;
 };
 
 }  // namespace sdk

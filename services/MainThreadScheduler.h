@@ -23,6 +23,9 @@ class MainThreadScheduler : public engine::Component {
   // pass). Does nothing without a live registered scheduler. Main thread only.
   static void Schedule(std::function<void()> action, float delay);
 
+  // Jobs waiting to run: for soak runs and tests that check nothing piles up.
+  size_t PendingJobCount() const { return pendingJobs.size(); }
+
   // The registered scheduler; empty until one is created, and again once it is destroyed.
   static engine::Ref<MainThreadScheduler> Instance() { return engine::SharedInstance<MainThreadScheduler>::Get(); }
 

@@ -11,6 +11,7 @@
 #include "app/window/FlagEffects.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/StackedTexts.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiDrawItem.h"
@@ -77,6 +78,12 @@ bool IsTapArea(const SceneObject& control) {
   return size.x * size.y >= kTapAreaShare * screen.x * screen.y;
 }
 
+// The control an element is listed under; none for the tap area, which the space bar reaches.
+const SceneObject* ListedControlOf(const SceneObject& object) {
+  const SceneObject* control = ControlOf(object);
+  return control && !IsTapArea(*control) ? control : nullptr;
+}
+
 // Builds the view from the visible draw items, keeping the order in which things first appear.
 class ViewBuilder {
  public:
@@ -86,16 +93,13 @@ class ViewBuilder {
   }
 
   UiView Build() {
-    for (const engine::UiDrawItem* item : items_) {
-      const SceneObject& object = *item->source.Get();
-      if (const SceneObject* control = ControlOf(object)) {
-        if (!IsTapArea(*control)) AddToControl(*control, *item);
-      }
-    }
+    for (const engine::UiDrawItem* item : items_)
+      if (const SceneObject* control = ListedControlOf(*item->source.Get())) AddToControl(*control, *item);
     GatherIconRows();
+    // Texts on the tap area (a first-run hint that a tap anywhere dismisses) are read as HUD.
     for (const engine::UiDrawItem* item : items_) {
       const SceneObject& object = *item->source.Get();
-      if (ControlOf(object)) continue;
+      if (ListedControlOf(object)) continue;
       if (item->kind == engine::UiDrawKind::Text && !item->text.empty()) {
         std::string text = item->text;
         if (const auto beside = besideText_.find(item); beside != besideText_.end())
@@ -157,7 +161,7 @@ class ViewBuilder {
     for (const engine::UiDrawItem* item : items_) {
       const std::optional<SpriteGlyph> glyph =
           item->kind == engine::UiDrawKind::Image ? GlyphOfSprite(item->sprite) : std::nullopt;
-      if (!glyph || ControlOf(*item->source.Get())) continue;
+      if (!glyph || ListedControlOf(*item->source.Get())) continue;
       const engine::PixelRect& rect = item->placement.rect;
       IconRow& row = RowOf(PanelAbove(*item->source.Get()), rect.Center().y);
       std::erase_if(row.icons, [&](const auto& icon) {
@@ -185,7 +189,8 @@ class ViewBuilder {
     const float iconsEnd = row.icons.back().first->placement.rect.Center().x;
     const engine::UiDrawItem* nearest = nullptr;
     for (const engine::UiDrawItem* item : items_) {
-      if (item->kind != engine::UiDrawKind::Text || item->text.empty() || ControlOf(*item->source.Get())) continue;
+      if (item->kind != engine::UiDrawKind::Text || item->text.empty() || ListedControlOf(*item->source.Get()))
+        continue;
       const engine::PixelRect& rect = item->placement.rect;
       if (row.centerY < rect.min.y || row.centerY > rect.Max().y || rect.min.x < iconsEnd) continue;
       if (PanelAbove(*item->source.Get()) != row.panel || besideText_.contains(item)) continue;
@@ -291,10 +296,14 @@ std::optional<char> HotkeyOf(const UiButton& button) {
 }
 
 UiView ReadUiView(engine::Engine& engine) {
-  const std::vector<engine::UiDrawItem> items = engine.System<engine::UiSystem>().DrawList();
+  std::vector<engine::UiDrawItem> shown;
+  for (const engine::UiDrawItem& item : engine.System<engine::UiSystem>().DrawList())
+    if (item.source.Get() && Visible(item)) shown.push_back(item);
+  // Of praise texts that fast taps stacked in one place, the newest, as the window draws them.
+  const std::vector<bool> newest = engine::NewestTextsOnly(shown);
   std::vector<const engine::UiDrawItem*> visible;
-  for (const engine::UiDrawItem& item : items)
-    if (item.source.Get() && Visible(item)) visible.push_back(&item);
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (newest[i]) visible.push_back(&shown[i]);
   return ViewBuilder(visible).Build();
 }
 

@@ -10,7 +10,7 @@ FrameRenderer::FrameRenderer(const std::filesystem::path& assetsFolder, bool deb
 
 void FrameRenderer::Draw(engine::Engine& engine, engine::Vec2 size, float seconds) {
   glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-  const std::optional<SceneView> view = scene_.Draw(engine, size);
+  const std::optional<SceneView> view = scene_.Draw(engine, size, seconds);
   // Asking for the physics world makes one; without debug lines the window never does.
   if (lines_ && view) lines_->Draw(engine.System<engine::PhysicsWorld>().DebugLines(), *view);
   ui_.Draw(engine, size, seconds);

@@ -72,4 +72,6 @@ void GlProgram::Set(const char* name, const engine::Color& value) const {
 
 void GlProgram::Set(const char* name, float value) const { glUniform1f(glGetUniformLocation(program_, name), value); }
 
+void GlProgram::Set(const char* name, int value) const { glUniform1i(glGetUniformLocation(program_, name), value); }
+
 }  // namespace zelvorn_window

@@ -23,6 +23,7 @@ class GlProgram {
   void Set(const char* name, engine::Vec3 value) const;
   void Set(const char* name, const engine::Color& value) const;
   void Set(const char* name, float value) const;
+  void Set(const char* name, int value) const;
 
  private:
   GLuint program_ = 0;

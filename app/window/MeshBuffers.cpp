@@ -11,6 +11,7 @@ namespace {
 struct Vertex {
   engine::Vec3 position;
   engine::Vec3 normal;
+  engine::Vec2 uv;  // zero for meshes without uvs
 };
 
 std::vector<uint32_t> AllTriangles(const engine::Mesh& mesh) {
@@ -36,6 +37,19 @@ std::vector<engine::Vec3> SmoothNormals(const engine::Mesh& mesh, const std::vec
   return normals;
 }
 
+// Flat-shaded (each triangle's corners share one normal) with uvs: faces that each carry their own
+// uv square, as the built-in cube and meshes merged from cubes do.
+bool HasUvSquaresPerFace(const engine::Mesh& mesh, const std::vector<uint32_t>& triangles) {
+  if (mesh.Uvs().empty() || mesh.Normals().empty()) return false;
+  const auto normals = mesh.Normals();
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const engine::Vec3 n = normals[triangles[i]];
+    if (glm::distance(n, normals[triangles[i + 1]]) > 1e-4f || glm::distance(n, normals[triangles[i + 2]]) > 1e-4f)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 MeshBuffers::MeshBuffers(const engine::Mesh& mesh) {
@@ -44,8 +58,11 @@ MeshBuffers::MeshBuffers(const engine::Mesh& mesh) {
   const std::vector<engine::Vec3> normals =
       mesh.Normals().empty() ? SmoothNormals(mesh, triangles)
                              : std::vector<engine::Vec3>(mesh.Normals().begin(), mesh.Normals().end());
+  const auto uvs = mesh.Uvs();
   std::vector<Vertex> vertices(positions.size());
-  for (size_t i = 0; i < positions.size(); ++i) vertices[i] = {positions[i], normals[i]};
+  for (size_t i = 0; i < positions.size(); ++i)
+    vertices[i] = {positions[i], normals[i], uvs.empty() ? engine::Vec2(0.0f) : uvs[i]};
+  uvSquaresPerFace_ = HasUvSquaresPerFace(mesh, triangles);
   indexCount_ = static_cast<GLsizei>(triangles.size());
 
   glGenVertexArrays(1, &vertexArray_);
@@ -62,6 +79,8 @@ MeshBuffers::MeshBuffers(const engine::Mesh& mesh) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glBindVertexArray(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ArrowKeyRouting.h"
 #include "app/FramePacer.h"
+#include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
 #include "app/window/FrameRenderer.h"
 #include "app/window/Screenshot.h"
@@ -13,6 +14,7 @@
 #include "app/window/WindowInput.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
+#include "sdk/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -47,8 +49,13 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
     WindowInput input;
     for (SDL_Event event; SDL_PollEvent(&event);) input.Take(event, window->Size());
     if (input.closeRequested) break;
-    zelvorn_app::RouteArrowKeys(engine, input.game);
-    if (!options.script) engine.PendingInput().Append(std::move(input.game));
+    if (!options.script) {
+      const sdk::AdScreen ads = sdk::StandIns::Current().GetAdMediation().Screen();
+      for (const zelvorn_app::AdTouch touch : TakeAdTaps(ads, input.game.taps, window->Size())) session->TouchAd(touch);
+      zelvorn_app::KeepFromGameUnderAd(ads, input.game);
+      zelvorn_app::RouteArrowKeys(engine, input.game);
+      engine.PendingInput().Append(std::move(input.game));
+    }
     if (options.frames && session->FramesRun() >= *options.frames) break;
     if (session->FeedScript()) break;
 

@@ -1,6 +1,7 @@
 #include "app/window/SpriteLibrary.h"
 
 #include "app/window/CrackSprite.h"
+#include "app/window/ShapeSprites.h"
 #include "app/window/TextureSprite.h"
 #include "app/window/WindowLog.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 std::unique_ptr<Sprite> BuiltinSprite(const std::string& name) {
   if (name == "broken-screen") return std::make_unique<CrackSprite>();
-  return nullptr;
+  return ShapeSprite(name);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Sprites by the names scene data gives them. A PNG in <assets>/sprites/<name>.png wins; else one
-// of our built-in sprites ("broken-screen"); else none, with one warning per name. Loaded on
+// of our built-in sprites ("broken-screen", ShapeSprites.h); else none, with one warning per name. Loaded on
 // first use and kept for the library's life. Needs a current context.
 #include <filesystem>
 #include <map>

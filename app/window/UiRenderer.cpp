@@ -4,10 +4,14 @@
 
 #include <array>
 #include <cfloat>
+#include <vector>
 
+#include "app/window/AdOverlay.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/StackedTexts.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
+#include "sdk/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -18,21 +22,33 @@ engine::Vec2 FromIm(ImVec2 v) { return {v.x, v.y}; }
 
 ImVec4 ToIm(const engine::Color& color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
-void DrawText(ImDrawList& drawList, ImFont& font, const engine::UiDrawItem& item, ImU32 color) {
+// Light text gets a dark outline, heavier below, so it reads over the scene's bright and dark parts alike.
+void DrawText(ImDrawList& drawList, ImFont& font, const engine::UiDrawItem& item, ImVec4 color) {
   const char* text = item.text.c_str();
   const ImVec2 size = font.CalcTextSizeA(item.fontSize, FLT_MAX, 0.0f, text);
   const engine::PixelRect& rect = item.placement.rect;
   float x = rect.min.x;
   if (item.alignment == engine::TextAlignment::Center) x = rect.Center().x - 0.5f * size.x;
   if (item.alignment == engine::TextAlignment::Right) x = rect.Max().x - size.x;
-  drawList.AddText(&font, item.fontSize, ImVec2(x, rect.Center().y - 0.5f * size.y), color, text);
+  const ImVec2 at(x, rect.Center().y - 0.5f * size.y);
+  if (0.3f * color.x + 0.59f * color.y + 0.11f * color.z > 0.6f) {
+    const float drop = std::max(1.5f, 0.04f * item.fontSize);
+    const ImU32 shadow = ImGui::ColorConvertFloat4ToU32(ImVec4(0.05f, 0.04f, 0.16f, 0.5f * color.w));
+    for (const ImVec2 d : {ImVec2(-drop, 0), ImVec2(drop, 0), ImVec2(0, -drop), ImVec2(0, 2.0f * drop)})
+      drawList.AddText(&font, item.fontSize, ImVec2(at.x + d.x, at.y + d.y), shadow, text);
+  }
+  drawList.AddText(&font, item.fontSize, at, ImGui::ColorConvertFloat4ToU32(color), text);
 }
 
-void DrawCheckMark(ImDrawList& drawList, const engine::PixelRect& rect, ImU32 color) {
-  const auto at = [&rect](float u, float v) { return ToIm(rect.min + engine::Vec2(u, v) * rect.size); };
-  const std::array<ImVec2, 3> tick{at(0.2f, 0.55f), at(0.42f, 0.76f), at(0.8f, 0.28f)};
-  drawList.AddPolyline(tick.data(), static_cast<int>(tick.size()), color, ImDrawFlags_None,
-                       0.12f * std::min(rect.size.x, rect.size.y));
+// A switch: a pill-shaped track, green when on, with its knob at the end it points to.
+void DrawSwitch(ImDrawList& drawList, const engine::PixelRect& rect, bool on, float alpha) {
+  const float radius = 0.5f * rect.size.y;
+  const ImVec4 track = on ? ImVec4(0.25f, 0.78f, 0.42f, alpha) : ImVec4(0.62f, 0.64f, 0.72f, alpha);
+  drawList.AddRectFilled(ToIm(rect.min), ToIm(rect.Max()), ImGui::ColorConvertFloat4ToU32(track), radius);
+  const ImVec2 knob(on ? rect.Max().x - radius : rect.min.x + radius, rect.Center().y);
+  drawList.AddCircleFilled(ImVec2(knob.x, knob.y + 0.08f * radius), 0.8f * radius,
+                           ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.2f * alpha)), 24);
+  drawList.AddCircleFilled(knob, 0.8f * radius, ImGui::ColorConvertFloat4ToU32(ImVec4(1, 1, 1, alpha)), 24);
 }
 
 }  // namespace
@@ -47,7 +63,13 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   // Text is culled glyph by glyph against the clip rect before our transforms move it; a wide
   // one keeps rotated and sliding text whole (the screen's own edges still clip the pixels).
   drawList.PushClipRect(ImVec2(-screenSize.x, -screenSize.y), ImVec2(2.0f * screenSize.x, 2.0f * screenSize.y));
-  for (const engine::UiDrawItem& item : ui.DrawList()) DrawItem(drawList, item);
+  const auto& items = ui.DrawList();
+  const std::vector<bool> drawn = engine::NewestTextsOnly(items);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (drawn[i]) DrawItem(drawList, items[i]);
+  lossReason_.Draw(drawList, engine, items, fonts_);
+  if (sdk::StandIns::HasCurrent())
+    DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
   imgui_.EndFrame();
 }
@@ -71,10 +93,10 @@ void UiRenderer::DrawItem(ImDrawList& drawList, const engine::UiDrawItem& item) 
         drawList.AddRectFilled(ToIm(rect.min), ToIm(rect.Max()), packed);
       break;
     case engine::UiDrawKind::Text:
-      DrawText(drawList, *fonts_.For(item.fontSize), item, packed);
+      DrawText(drawList, *fonts_.For(item.fontSize), item, color);
       break;
     case engine::UiDrawKind::Toggle:
-      if (item.isOn) DrawCheckMark(drawList, rect, packed);
+      DrawSwitch(drawList, rect, item.isOn, alpha);
       break;
   }
   const engine::Vec2 pivot = item.placement.pivot;

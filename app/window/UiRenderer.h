@@ -1,12 +1,15 @@
 #pragma once
 // Draws the UI from UiSystem::DrawList(): rects in their colour or with their sprite, text labels
-// at their size and alignment, toggles' check marks; each with its display groups' opacity, its
-// rotation, and the look its animation flags give it (FlagEffects). Draws with Dear ImGui over
-// whatever is in the framebuffer. Needs a current context.
+// at their size and alignment (light ones with a dark outline; of texts stacked in one place only
+// the newest), toggles as switches; each with its display groups' opacity, its rotation, and the
+// look its animation flags give it (FlagEffects); the cause of a loss on the level-over panel;
+// then the ads on top (AdOverlay). Draws with Dear ImGui over whatever is in the framebuffer.
+// Needs a current context.
 #include <filesystem>
 
 #include "app/window/FlagEffects.h"
 #include "app/window/ImGuiLayer.h"
+#include "app/window/LossReason.h"
 #include "app/window/SpriteLibrary.h"
 #include "app/window/UiFonts.h"
 #include "engine/core/Math.h"
@@ -35,6 +38,7 @@ class UiRenderer {
   UiFonts fonts_;
   SpriteLibrary sprites_;
   FlagEffects effects_;
+  LossReason lossReason_;
 };
 
 }  // namespace zelvorn_window

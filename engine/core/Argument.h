@@ -10,9 +10,7 @@ using Argument = std::variant<std::monostate, bool, int32_t, float, std::string>
 
 enum class ArgumentKind { None, Bool, Int, Float, Text };
 
-inline ArgumentKind KindOf(const Argument& argument) {
-  return static_cast<ArgumentKind>(argument.index());
-}
+inline ArgumentKind KindOf(const Argument& argument) { return static_cast<ArgumentKind>(argument.index()); }
 
 const char* ArgumentKindName(ArgumentKind kind);
 

@@ -137,6 +137,8 @@ class Engine {
   }
   // Destroys at once, with hooks (authoring tools and tests; aborts inside a hook).
   void RemoveNow(SceneObject& object);
+  // True while hooks run and the scene is locked (see the top of this file).
+  bool HooksRunning() const { return hookWalks_ > 0; }
   // Requests the removal `seconds` of scaled time from now.
   void RemoveAfter(SceneObject& object, float seconds);
 

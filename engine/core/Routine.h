@@ -17,8 +17,8 @@ class Routine {
   struct promise_type {
     enum class Wait { Started, Seconds, NextFrame };
     Wait wait = Wait::Started;
-    double resumeAt = 0.0;    // scaled engine time at which a Seconds wait is over
-    uint64_t waitFrame = 0;   // frame in which the current wait began
+    double resumeAt = 0.0;   // scaled engine time at which a Seconds wait is over
+    uint64_t waitFrame = 0;  // frame in which the current wait began
     std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -40,7 +40,7 @@ class RoutineList {
 
   const Time& time_;
   std::vector<Entry> entries_;
-  std::vector<Routine::Handle> running_;  // stack of routines executing right now
+  std::vector<Routine::Handle> running_;              // stack of routines executing right now
   std::vector<Routine::Handle> stoppedWhileRunning_;  // of those, the ones asked to stop
 };
 

@@ -2,10 +2,9 @@
 // The run trace: one JSON object a line, written by the headless runner and read by tests.
 // Every engine part may add events; with no sink set, Record is a cheap no-op.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

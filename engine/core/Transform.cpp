@@ -18,9 +18,7 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   return m;
 }
 
-Vec3 ScaleOf(const Mat4& m) {
-  return Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
-}
+Vec3 ScaleOf(const Mat4& m) { return Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))); }
 
 }  // namespace
 
@@ -75,8 +73,7 @@ Quat Transform::Rotation() const {
 
 void Transform::SetPosition(Vec3 worldPosition) {
   const Transform* parent = Parent();
-  localPosition_ = parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(worldPosition, 1.0f))
-                          : worldPosition;
+  localPosition_ = parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(worldPosition, 1.0f)) : worldPosition;
   Touch();
 }
 
@@ -101,7 +98,9 @@ void Transform::RotateLocal(Vec3 axis, float degrees) {
 
 int Transform::ChildCount() const { return static_cast<int>(owner_.Children().size()); }
 
-Transform& Transform::Child(int index) const { return owner_.Children().at(static_cast<size_t>(index))->GetTransform(); }
+Transform& Transform::Child(int index) const {
+  return owner_.Children().at(static_cast<size_t>(index))->GetTransform();
+}
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == Parent()) return;

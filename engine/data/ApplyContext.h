@@ -1,10 +1,9 @@
 #pragma once
 // What a field needs while a blueprint is being built: where its references point.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -21,7 +20,8 @@ class ApplyContext {
   // The object a checked reference value names; nullptr for null.
   SceneObject* ResolveObject(const nlohmann::json& refValue) const;
   // The component a reference names: by its "component" member, else the first accepted one.
-  Component* ResolveComponent(const nlohmann::json& refValue, const std::function<bool(const Component&)>& accepts) const;
+  Component* ResolveComponent(const nlohmann::json& refValue,
+                              const std::function<bool(const Component&)>& accepts) const;
   // The blueprint a checked template value names; nullptr for null.
   const Blueprint* ResolveTemplate(const nlohmann::json& templateValue) const;
   Engine& GetEngine() const { return engine_; }

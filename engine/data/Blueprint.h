@@ -1,11 +1,10 @@
 #pragma once
 // A checked scene or template file, ready to be built any number of times.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 
@@ -43,7 +42,7 @@ struct RefTarget {
 struct Blueprint {
   std::filesystem::path file;  // asset-relative, as named in messages
   bool isScene = false;
-  std::string name;            // scene name; the root's name for templates
+  std::string name;  // scene name; the root's name for templates
   nlohmann::json document;
   std::vector<NodeBlueprint> nodes;  // tree order: each parent before its children
   std::vector<int> roots;

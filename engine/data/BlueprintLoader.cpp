@@ -141,20 +141,22 @@ class Loader {
         out.fields.emplace_back(field, &*it);
       }
     }
-    CheckRequiredFields(*type, component, pointer);
+    const auto fields = component.find("fields");
+    CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
     return out;
   }
 
-  // Absent or null: either way the scene has not supplied what the component uses unchecked.
-  void CheckRequiredFields(const TypeInfo& type, const json& component, const Path& pointer) {
-    const auto fields = component.find("fields");
-    const Path fieldsPath(pointer, "fields");
+  // Absent or null (or an empty array where one entry is read): either way the scene has not
+  // supplied what the code uses unchecked. `fields`: the fields' object, nullptr when there is none.
+  void CheckRequiredFields(const TypeInfo& type, const json* fields, const Path& pointer, const Path& fieldsPath) {
     for (const FieldInfo& field : type.fields) {
       if (!field.required) continue;
       auto what = [&] { return "required field \"" + field.name + "\" of " + type.name; };
-      if (fields == component.end()) Fail(pointer, "missing " + what());
+      if (!fields) Fail(pointer, "missing " + what());
       if (!fields->contains(field.name)) Fail(fieldsPath, "missing " + what());
-      if ((*fields)[field.name].is_null()) Fail(Path(fieldsPath, field.name), what() + " cannot be null");
+      const json& value = (*fields)[field.name];
+      if (value.is_null()) Fail(Path(fieldsPath, field.name), what() + " cannot be null");
+      if (field.nonEmpty && value.empty()) Fail(Path(fieldsPath, field.name), what() + " needs at least one entry");
     }
   }
 
@@ -335,6 +337,7 @@ class Loader {
       if (!field) Fail(Path(pointer, it.key()), "unknown field \"" + it.key() + "\" of " + record.name);
       CheckValue(field->shape, *it, Path(pointer, it.key()));
     }
+    CheckRequiredFields(record, &v, pointer, pointer);
   }
 
   // A path inside the file: the first segment names a root object of the file.

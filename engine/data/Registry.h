@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/data/FieldTraits.h"
 #include "engine/data/TypeInfo.h"
@@ -62,6 +63,13 @@ class TypeRegistration {
   template <class F>
   TypeRegistration& Required(std::string name, F T::*member) {
     return AddField(std::move(name), member, true);
+  }
+  // A required array the code reads an entry of without a check: an empty one is refused too.
+  template <class E>
+  TypeRegistration& NonEmpty(std::string name, std::vector<E> T::*member) {
+    AddField(std::move(name), member, true);
+    if (info_) info_->fields.back().nonEmpty = true;
+    return *this;
   }
 
   template <class R>

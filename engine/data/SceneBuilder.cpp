@@ -57,7 +57,8 @@ void ApplyFields(Engine& engine, const Blueprint& bp, const std::vector<SceneObj
 
 // Adopts children under their parents (node order puts parents first) and returns the roots'
 // objects, still owned by `made`.
-std::vector<SceneObject*> LinkTrees(Engine& engine, const Blueprint& bp, std::vector<std::unique_ptr<SceneObject>>& made,
+std::vector<SceneObject*> LinkTrees(Engine& engine, const Blueprint& bp,
+                                    std::vector<std::unique_ptr<SceneObject>>& made,
                                     std::vector<std::unique_ptr<SceneObject>>& roots) {
   std::vector<SceneObject*> built(made.size());
   for (size_t i = 0; i < made.size(); ++i) built[i] = made[i].get();
@@ -114,6 +115,8 @@ SceneObject* Instantiate(const Template& tmpl, Vec3 position, Quat rotation, Tra
   return Build(tmpl, parent, &position, &rotation);
 }
 
-SceneObject* InstantiateUnder(const Template& tmpl, Transform& parent) { return Build(tmpl, &parent, nullptr, nullptr); }
+SceneObject* InstantiateUnder(const Template& tmpl, Transform& parent) {
+  return Build(tmpl, &parent, nullptr, nullptr);
+}
 
 }  // namespace engine

@@ -63,6 +63,7 @@ struct FieldInfo {
   std::function<void(void* instance, const nlohmann::json& value, ApplyContext& context)> apply;
   // The field of `instance` as a scene file writes it; references by absolute path.
   std::function<nlohmann::json(const void* instance)> save;
+  bool nonEmpty = false;  // required, and an array a file must give at least one entry
 };
 
 struct OperationInfo {

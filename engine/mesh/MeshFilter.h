@@ -1,5 +1,6 @@
 #pragma once
-// Gives its scene object a mesh: a built-in one named in scene data, or one built by code.
+// Gives its scene object a mesh: a built-in one or a mesh file named in scene data, or one built
+// by code.
 #include <memory>
 #include <string>
 
@@ -19,8 +20,9 @@ class MeshFilter : public Component {
   // What SetSharedMesh leaves in `mesh`: the mesh came from code, not from a name.
   static constexpr const char* kCustomMesh = "custom";
 
-  // A built-in mesh name (see BuiltinMesh.h), default "cube"; "" for none; kCustomMesh while the
-  // mesh given to SetSharedMesh is in use. Naming a built-in mesh here switches to that one.
+  // A built-in mesh name (see BuiltinMesh.h), default "cube"; a mesh asset file ending in
+  // ".mesh.json", relative to the assets folder (see MeshFile.h); "" for none; kCustomMesh while
+  // the mesh given to SetSharedMesh is in use. Naming a mesh here switches to that one.
   std::string mesh = "cube";
 
   // The mesh in use, shared with every other user of it; nullptr for none or an unknown name
@@ -28,6 +30,9 @@ class MeshFilter : public Component {
   std::shared_ptr<const Mesh> SharedMesh() const;
   // Uses `shared` (nullptr: none) and sets `mesh` to kCustomMesh (or "" for none).
   void SetSharedMesh(std::shared_ptr<const Mesh> shared);
+
+  // Reads a named mesh file while the scene is built, so a refused one is reported then.
+  void OnCreated() override { SharedMesh(); }
 
  private:
   std::shared_ptr<const Mesh> custom_;

@@ -7,7 +7,8 @@ namespace engine {
 void MeshRenderer::Describe(TypeRegistration<MeshRenderer> type) {
   type.Field("color", &MeshRenderer::color)
       .Field("visible", &MeshRenderer::visible)
-      .Field("translucent", &MeshRenderer::translucent);
+      .Field("translucent", &MeshRenderer::translucent)
+      .Field("surface", &MeshRenderer::surface);
 }
 
 }  // namespace engine

@@ -5,6 +5,16 @@
 
 namespace engine {
 
+// How the window paints a renderer's surface, beyond its colour. Headless runs only keep it.
+enum class MeshSurface {
+  Plain,    // lit colour
+  Ghost,    // a see-through stand-in: pulsing, outlined, drawn over everything
+  Stripes,  // diagonal warning stripes with a dark frame
+  Checker,  // a finish-line checkerboard with a glowing rim
+  Burst,    // a flash that grows and fades out over a third of a second after it appears
+  Face,     // lit colour with a cheerful face on its front (-z) side
+};
+
 template <class T>
 class TypeRegistration;
 
@@ -16,6 +26,7 @@ class MeshRenderer : public Component {
   Color color;               // default opaque white
   bool visible = true;       // false: not drawn, the object stays in the scene
   bool translucent = false;  // true: the window draws it blended by color.a
+  MeshSurface surface = MeshSurface::Plain;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 namespace engine {
 
 void RegisterMeshTypes() {
+  TypeRegistry().AddEnum<MeshSurface>(
+      "MeshSurface", {{"Plain", 0}, {"Ghost", 1}, {"Stripes", 2}, {"Checker", 3}, {"Burst", 4}, {"Face", 5}});
   MeshFilter::Describe(TypeRegistry().AddComponent<MeshFilter>("MeshFilter"));
   MeshRenderer::Describe(TypeRegistry().AddComponent<MeshRenderer>("MeshRenderer"));
   Camera::Describe(TypeRegistry().AddComponent<Camera>("Camera"));

@@ -2,9 +2,8 @@
 // One thing for the window to draw, in screen pixels. The draw list holds these back to front.
 #include <string>
 
-#include "engine/core/Ref.h"
-
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiPlacement.h"
 

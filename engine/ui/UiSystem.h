@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ class UiSystem : public EngineSystem {
   void Land(UiControl& control);
 
   Engine& engine_;
-  std::optional<Vec2> screenSize_;  // screen px; none: each canvas keeps its own
+  std::optional<Vec2> screenSize_;       // screen px; none: each canvas keeps its own
   std::vector<Ref<UiCanvas>> canvases_;  // enabled ones, in the order they were enabled
 };
 

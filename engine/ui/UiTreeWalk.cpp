@@ -50,7 +50,8 @@ void WalkUi(const Engine& engine, const std::vector<Ref<UiCanvas>>& canvases, co
     uiRoots.push_back(root);
   }
   for (const auto& root : engine.Roots())
-    if (std::find(uiRoots.begin(), uiRoots.end(), root.get()) != uiRoots.end()) FindCanvases(*root, GroupState{}, visit);
+    if (std::find(uiRoots.begin(), uiRoots.end(), root.get()) != uiRoots.end())
+      FindCanvases(*root, GroupState{}, visit);
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-
 #include "engine/ui/DisplayGroup.h"
 #include "engine/ui/UiPlacement.h"
 

@@ -113,8 +113,8 @@ void Analytics::Receive(const std::string& name, const std::string* parametersJs
   engine::Engine& engine = engine::Engine::Current();
   if (engine.GetTrace().Enabled())
     engine.GetTrace().Record(
-      engine.GetTime().Frame(), "analytics",
-      {{"name", name}, {"parameters", parametersJson ? nlohmann::json(*parametersJson) : nlohmann::json()}});
+        engine.GetTime().Frame(), "analytics",
+        {{"name", name}, {"parameters", parametersJson ? nlohmann::json(*parametersJson) : nlohmann::json()}});
   if (!activated_) {
     engine::LogWarning("analytics: event " + name + " dropped: the service is not activated");
     return;

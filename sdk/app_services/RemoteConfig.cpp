@@ -6,6 +6,7 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/platform/Log.h"
 #include "sdk/Http.h"
+#include "sdk/PostAfter.h"
 #include "sdk/app_services/RemoteValues.h"
 
 namespace sdk {
@@ -57,10 +58,10 @@ void RemoteConfig::Fetch(std::chrono::seconds /*maxCacheAge*/, TaskCompletion do
     FetchOverHttp(done);
     return;
   }
-  posts_.Post(engine.MainThread(),
-              [this, done, dataFolder = engine.DataFolder(), assetsFolder = engine.Assets().Root()] {
-                Settle(ReadValuesFile(settings_, dataFolder, assetsFolder), done);
-              });
+  PostAfter(posts_, engine, settings_.fetchLatency,
+            [this, done, dataFolder = engine.DataFolder(), assetsFolder = engine.Assets().Root()] {
+              Settle(ReadValuesFile(settings_, dataFolder, assetsFolder), done);
+            });
 }
 
 void RemoteConfig::FetchOverHttp(const TaskCompletion& done) {

@@ -43,15 +43,18 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
   const fs::path dir = temp.Path();
   std::ofstream(dir / "file") << "not a folder";
   std::ofstream(dir / "banana.txt") << "0.1 tap\n0.5 key banana\n";
-  std::ofstream(dir / "win.txt") << "0.96 tap\n1.6 key space\n4.27 tap\n4.62 tap\n4.88 tap\n6.1 tap\n8.0 quit\n";
-  std::ofstream(dir / "lose.txt") << "0.1 tap\n";
-  std::ofstream(dir / "space.txt") << "0.1 key space\n";
+  // The level opens behind the loading screen and the first run's tutorial, which a click ends.
+  const std::string tutorialDone = "2.05 click /Canvas/Tutorial/Tutorial Panel\n";
+  std::ofstream(dir / "win.txt") << tutorialDone << "3.6 tap\n3.8 key space\n4.3 tap\n4.5 tap\n8.0 quit\n";
+  std::ofstream(dir / "lose.txt") << tutorialDone << "2.9 tap\n";
+  std::ofstream(dir / "space.txt") << tutorialDone << "2.9 key space\n";
   std::ofstream(dir / "half.txt") << "0.5 quit\n";
   std::ofstream(dir / "far.txt") << "1e20 quit\n";
   const Case cases[] = {
       {"", 2, "Usage: zelvorn SUBCOMMAND [OPTIONS]", false},
-      {"--bogus", 2, "  play  Play in a window, or in this terminal where there is no display", false},
-      {"--bogus", 2, "  run   Play a scene headless", false},
+      {"--bogus", 2, "  play            Play in a window, or in this terminal where there is no display", false},
+      {"--bogus", 2, "  run             Play a scene headless", false},
+      {"--bogus", 2, "  combine-meshes  Merge the meshes", false},
       {"run --bogus", 2, "error: The following argument was not expected: --bogus", false},
       {"--version", 0, "zelvorn " ZELVORN_VERSION, false},
       {"run --seconds -1", 2, "error: --seconds: -1 must be 0 or more", false},
@@ -70,13 +73,15 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       {"run --trace @/no/trace.jsonl --data-dir @/data", 2, "error: cannot write the trace file @/no/trace.jsonl"},
       {"run --dump @/no/dump.json --data-dir @/data", 2, "error: cannot write the dump file @/no/dump.json"},
       {"run --assets @/no-assets --data-dir @/data", 2, "error: the assets folder @/no-assets is not a folder"},
+      {"combine-meshes @/file Level -o @/out.json --type bogus", 2,
+       "error: --type: bogus not in {ignore-box-colliders,combine-all}", false},
       // The summary line; "key space" taps as the space bar does.
       {"run --script @/win.txt --data-dir @/win", 0,
        "scene 0 (scenes/level.json), level 1, 480 frames, 4 pastes: won (reached the win zone)", false},
-      {"run --script @/lose.txt --seconds 1 --data-dir @/lose", 0,
-       "scene 0 (scenes/level.json), level 1, 60 frames, 1 paste: lost (touched a kill zone)", false},
-      {"run --script @/space.txt --seconds 1 --data-dir @/space", 0,
-       "scene 0 (scenes/level.json), level 1, 60 frames, 1 paste: lost (touched a kill zone)", false},
+      {"run --script @/lose.txt --seconds 3 --data-dir @/lose", 0,
+       "scene 0 (scenes/level.json), level 1, 180 frames, 1 paste: lost (touched a kill zone)", false},
+      {"run --script @/space.txt --seconds 3 --data-dir @/space", 0,
+       "scene 0 (scenes/level.json), level 1, 180 frames, 1 paste: lost (touched a kill zone)", false},
       {"run --frames 3 --data-dir @/short", 0,
        "scene 0 (scenes/level.json), level 1, 3 frames, 0 pastes: still in play (the run's time was up)", false},
       // Times far beyond any run: no frame reaches them, and no cast wraps them round to frame 0.

@@ -43,7 +43,8 @@ TEST(LevelEnd, BoxedInPreviewLosesAtTheNextHopNotAtTheFirstPaste) {
   ASSERT_EQ(pastes.size(), 1u);
   const auto over = run.Events("game_over");
   ASSERT_EQ(over.size(), 1u);
-  EXPECT_EQ(over[0]["frame"], 42) << "the hop after the first 0.7 s pause (0.7 s = 42 frames), not the paste at frame 13";
+  EXPECT_EQ(over[0]["frame"], 42)
+      << "the hop after the first 0.7 s pause (0.7 s = 42 frames), not the paste at frame 13";
   EXPECT_EQ(over[0]["cause"], "boxed_in");
 }
 

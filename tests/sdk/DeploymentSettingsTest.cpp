@@ -154,3 +154,53 @@ TEST(ValueFormsTest, UrlsAreHttpWithAHostAndAnOptionalPortAndPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeploymentSettingsTest, TheSimulatedAdNetworkAndItsFaultAreReadAndOutOfRangeNumbersRefused) {
+  json settings = Sample();
+  settings["ads"]["network"] = {{"fillRate", 0.25},         {"loadLatency", {0, 4.5}}, {"networks", {"Fen"}},
+                                {"staleAfter", 30},         {"adLength", {3, 3}},      {"closeEarlyRate", 1},
+                                {"displayFailureRate", 0.5}};
+  settings["ads"]["fault"] = "stale_at_show";
+  settings["appServices"]["remoteConfig"]["fetchLatency"] = 5;
+  const sdk::SettingsLoad load = Parse(settings);
+  ASSERT_TRUE(load.settings) << load.error;
+  const sdk::AdNetworkSettings& network = load.settings->ads.network;
+  EXPECT_EQ(network.fillRate, 0.25f);
+  EXPECT_EQ(network.loadLatency, (sdk::SecondsRange{0.0f, 4.5f}));
+  EXPECT_EQ(network.networks, std::vector<std::string>{"Fen"});
+  EXPECT_EQ(network.revenue, sdk::AdNetworkSettings().revenue) << "unset numbers keep their defaults";
+  EXPECT_EQ(load.settings->ads.fault, sdk::AdFault::StaleAtShow);
+  EXPECT_EQ(load.settings->appServices.remoteConfig.fetchLatency, 5.0f);
+
+  const std::pair<std::function<void(json&)>, std::string> refused[] = {
+      {[](json& s) { s["ads"]["network"]["fillRate"] = 1.5; }, "ads.network.fillRate: expected a number from 0 to 1"},
+      {[](json& s) { s["ads"]["network"]["fillRate"] = "high"; },
+       "ads.network.fillRate: expected a number from 0 to 1"},
+      {[](json& s) {
+         s["ads"]["network"]["loadLatency"] = {3, 1};
+       },
+       "ads.network.loadLatency: expected [min, max] with 0 <= min <= max <= 3600"},
+      {[](json& s) {
+         s["ads"]["network"]["adLength"] = {-1, 1};
+       },
+       "ads.network.adLength: expected [min, max] with 0 <= min <= max <= 3600"},
+      {[](json& s) { s["ads"]["network"]["networks"] = json::array(); },
+       "ads.network.networks: expected a list of one or more network names"},
+      {[](json& s) { s["ads"]["network"]["bannerRefresh"] = 0; },
+       "ads.network.bannerRefresh: expected a number from 1 to 3600"},
+      {[](json& s) { s["ads"]["network"]["fill"] = 1; }, "ads.network.fill: unknown setting"},
+      {[](json& s) { s["ads"]["fault"] = "sometimes"; },
+       R"(ads.fault: expected one of "none", "never_initialised", "loads_fail", "displays_fail", "stale_at_show")"},
+      {[](json& s) { s["appServices"]["remoteConfig"]["fetchLatency"] = -1; },
+       "appServices.remoteConfig.fetchLatency: expected a number from 0 to 3600"},
+  };
+  for (const auto& [edit, error] : refused) {
+    json broken = Sample();
+    edit(broken);
+    EXPECT_EQ(Parse(broken).error, "settings.json: " + error);
+  }
+}
+
+}  // namespace

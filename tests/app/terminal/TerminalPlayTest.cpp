@@ -8,6 +8,7 @@
 #include "app/terminal/TerminalLoop.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
+#include "services/RemoteConfigStore.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/app/terminal/ScriptedTerminal.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -37,6 +38,11 @@ class TerminalPlay : public ::testing::Test {
     options.scene = (fs::path(ZELVORN_SOURCE_DIR) / "tests/scenarios/stage.json").string();
     options.dataDir = temp / "data";
     options.trace = temp / "trace.jsonl";
+    return Run(keys, seconds);
+  }
+
+  // Plays `options` on an 80 x 24 terminal for `seconds`, pressing `keys`.
+  std::vector<std::string> Run(const std::multimap<double, TerminalKey>& keys, double seconds) {
     options.fixedFrameTime = true;
     options.frames = zelvorn_app::FramesIn(seconds, zelvorn_app::kDefaultFrameTime);
     std::string error;
@@ -132,6 +138,60 @@ TEST_F(TerminalPlay, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
   const std::string headless = app_test::ReadFile(temp / "run.jsonl");
   EXPECT_NE(headless.find("\"event\":\"ui_click\""), std::string::npos) << "the script reached the panel";
   EXPECT_EQ(app_test::ReadFile(temp / "trace.jsonl"), headless);
+}
+
+TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButtonAndARecordingReplaysThem) {
+  // The game's level scene: the banner as soon as the remote values are in, the first cycle ad 3 s
+  // later, after the popup's 2 s: on screen from about 5.4 s for 8 s. A space at 7 s, the up arrow (the
+  // gold shortcut) at 7.5 s, 'c' at 8 s.
+  // The remote values of an earlier session in this process stay in for the launch: a fresh one.
+  RemoteConfigStore::ResetForTests();
+  fs::create_directories(temp / "data");
+  std::ofstream(temp / "data" / "remote_config.json") << R"({"start_banner": 0, "sec_first_inter": 3})";
+  // A launch first gives the data folder its install id, which the replay's copy keeps.
+  ASSERT_EQ(app_test::RunZelvorn("run --frames 1 --data-dir " + (temp / "data").string(), temp / "first-out"), 0);
+  fs::copy(temp / "data", temp / "replay-data", fs::copy_options::recursive);
+  options.scene = "0";
+  options.dataDir = temp / "data";
+  options.trace = temp / "trace.jsonl";
+  options.record = temp / "session.txt";
+  const auto frames = Run({{7.0, Char(U' ')}, {7.5, Key(Kind::Up)}, {8.0, Char(U'c')}}, 10);
+  ASSERT_EQ(frames.size(), 600u);
+
+  const int banner = FirstShowing(frames, "Ad: Brook banner");
+  const int popup = FirstShowing(frames, "00:02");
+  const int ad = FirstShowing(frames, "Advertisement");
+  ASSERT_GE(banner, 0) << frames.back();
+  ASSERT_GT(popup, banner) << frames[popup];
+  EXPECT_TRUE(Shows(frames[popup], "An ad is coming up")) << frames[popup];
+  // Each scheduler step counts from the frame after it was planned; the ad's event comes at the next drain.
+  EXPECT_NEAR(FirstShowing(frames, "00:01", popup), popup + 61, 1) << "a second later";
+  ASSERT_GE(ad, popup + 120);
+  EXPECT_LE(ad, popup + 123) << frames[ad];
+  // The ad covers the game's UI: only its own panel, whose button is selected.
+  EXPECT_TRUE(Shows(frames[ad], "Ad closes in 8 s")) << frames[ad];
+  EXPECT_TRUE(Shows(frames[ad], ">[C] Close ad")) << frames[ad];
+  EXPECT_FALSE(Shows(frames[ad], "Level 1")) << frames[ad];
+  EXPECT_FALSE(Shows(frames[ad], "Skip level")) << frames[ad];
+
+  // The space at 7 s clicked the ad, the up arrow reached nothing; 'c' at 8 s closed it and the game is back.
+  EXPECT_TRUE(Shows(frames[479], "Advertisement")) << frames[479];
+  EXPECT_FALSE(Shows(frames[481], "Advertisement")) << frames[481];
+  EXPECT_TRUE(Shows(frames[481], "Level 1")) << frames[481];
+  const std::string trace = app_test::ReadFile(temp / "trace.jsonl");
+  EXPECT_EQ(trace.find("\"event\":\"paste\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"reason\":\"shortcut\""), std::string::npos);
+  EXPECT_NE(trace.find("\"what\":\"clicked\""), std::string::npos);
+  EXPECT_NE(trace.find("\"what\":\"hidden\""), std::string::npos);
+
+  // The recording holds the touches on the ad, so the headless replay plays the same session.
+  const std::string recording = app_test::ReadFile(temp / "session.txt");
+  EXPECT_NE(recording.find(" ad click\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find(" ad dismiss\n"), std::string::npos) << recording;
+  const std::string arguments = "run --scene 0 --script " + (temp / "session.txt").string() + " --data-dir " +
+                                (temp / "replay-data").string() + " --trace " + (temp / "replay.jsonl").string();
+  ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "replay-out"), 0) << app_test::ReadFile(temp / "replay-out");
+  EXPECT_TRUE(app_test::ReadFile(temp / "replay.jsonl") == trace) << "the replay differs";
 }
 
 TEST_F(TerminalPlay, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {

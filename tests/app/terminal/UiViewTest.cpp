@@ -17,8 +17,10 @@ class UiViewRead : public UiFixture {
  protected:
   UiViewRead() { engine::RegisterAnimTypes(); }
 
+  // Each text a line below the last, as a panel lays its texts out.
   engine::TextLabel& Text(const std::string& name, const std::string& text, SceneObject* parent = nullptr) {
-    auto& label = Element(name, At({0, 0}, {400, 80}), parent).AddComponent<engine::TextLabel>();
+    nextLine_ += 90.0f;
+    auto& label = Element(name, At({0, nextLine_}, {400, 80}), parent).AddComponent<engine::TextLabel>();
     label.SetText(text);
     return label;
   }
@@ -33,6 +35,9 @@ class UiViewRead : public UiFixture {
     Text("Label", label, &button.Object());
     return button;
   }
+
+ private:
+  float nextLine_ = 0.0f;
 };
 
 std::vector<std::string> Texts(const std::vector<zelvorn_terminal::UiLine>& lines) {
@@ -42,7 +47,9 @@ std::vector<std::string> Texts(const std::vector<zelvorn_terminal::UiLine>& line
 }
 
 TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) {
-  CountingButton("Tap Area", FullScreen()).Object().AddComponent<engine::Image>();
+  SceneObject& tapArea = CountingButton("Tap Area", FullScreen()).Object();
+  tapArea.AddComponent<engine::Image>();
+  Text("Hint", "Tap anywhere to start", &tapArea);  // a hint on the tap area is HUD, not a button label
   Text("Level Label", "Level 2").color = {1, 0.9f, 0.1f, 1};
   SceneObject& timer = Backdrop("Timer Panel");  // a backdrop without controls stays HUD
   Text("Timer Text", "00:42", &timer);
@@ -59,8 +66,8 @@ TEST_F(UiViewRead, PanelsAreBackdropsWithControlsAndEveryOtherVisibleTextIsHud) 
   Text("Empty", "");
 
   const UiView view = ReadUiView(engine);
-  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Level 2", "00:42"}));
-  EXPECT_EQ(view.hud[0].color, zelvorn_terminal::TerminalColor::Yellow);
+  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Tap anywhere to start", "Level 2", "00:42"}));
+  EXPECT_EQ(view.hud[1].color, zelvorn_terminal::TerminalColor::Yellow);
   ASSERT_EQ(view.panels.size(), 1u) << "the full-screen tap area is no panel's button";
   const zelvorn_terminal::UiPanel& panel = view.panels[0];
   EXPECT_EQ(panel.title, "Level Complete!");
@@ -89,9 +96,12 @@ TEST_F(UiViewRead, WhatTheWindowWouldNotShowIsLeftOut) {
   Text("Shown Praise", "Great!").Object().AddComponent<engine::AnimationController>().SetFlag("Show", true);
   Text("Other Flag", "Level 1").Object().AddComponent<engine::AnimationController>().SetFlag("Bounce", false);
   Text("Hidden", "gone").Object().SetActive(false);
+  SceneObject& anchor = Element("Praise Anchor", At({0, 900}, {400, 80}));
+  for (const char* praise : {"Good!", "Cool!"})  // two fast taps: the newer stands on the older
+    Element(praise, At({0, 0}, {400, 80}), &anchor).AddComponent<engine::TextLabel>().SetText(praise);
 
   const UiView view = ReadUiView(engine);
-  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Great!", "Level 1"}));
+  EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"Great!", "Level 1", "Cool!"}));
   EXPECT_TRUE(view.panels.empty()) << "a faded-out popup has nothing to press";
 }
 

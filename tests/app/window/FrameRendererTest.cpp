@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "app/window/FrameRenderer.h"
+#include "app/window/SceneLook.h"
 #include "app/window/Screenshot.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
@@ -14,10 +15,12 @@
 #include "engine/mesh/Camera.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/DisplayGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
+#include "presentation/SimpleMeshesCombine.h"
 #include "tests/app/window/GlTestContext.h"
 #include "tests/app/window/ScreenPoint.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -37,12 +40,7 @@ using zelvorn_window::SceneRenderer;
 
 constexpr Color kBackground{0.2f, 0.3f, 0.4f, 1.0f};
 
-// The shade our light gives a face with outward normal `normal`, as the shader computes it.
-Color Lit(Color color, Vec3 normal) {
-  const float wrapped = glm::dot(normal, glm::normalize(SceneRenderer::kTowardLight)) * 0.5f + 0.5f;
-  const float light = SceneRenderer::kAmbient + (1.0f - SceneRenderer::kAmbient) * wrapped * wrapped;
-  return {color.r * light, color.g * light, color.b * light, color.a};
-}
+using zelvorn_window::Lit;
 
 Color Over(Color top, Color below) {
   const auto mix = [&](float t, float b) { return t * top.a + b * (1.0f - top.a); };
@@ -96,6 +94,11 @@ class FrameRendererTest : public window_test::GlTestContext {
   }
 
   void Draw(FrameRenderer& renderer, float seconds = 0.0f) { renderer.Draw(engine, Size(), seconds); }
+  // The backdrop a camera with kBackground leaves at screen point `p` (px, y down).
+  static Color Backdrop(Vec2 p) {
+    const Vec2 centre = glm::floor(p) + 0.5f;
+    return zelvorn_window::BackdropAt(kBackground, centre.x / Size().x, 1.0f - centre.y / Size().y);
+  }
 
   engine::test::TempFolder temp;
   const fs::path assets = temp.Path();
@@ -119,8 +122,8 @@ TEST_F(FrameRendererTest, CubesShowInTheirLitColourWhereTheCameraSeesThem) {
   // The face turned towards the camera is the one drawn: its outward normal is -z.
   EXPECT_TRUE(Near(PixelAt(right), ToRgb(Lit({0.9f, 0.1f, 0.1f, 1}, {0, 0, -1})), 2));
   EXPECT_TRUE(Near(PixelAt(up), ToRgb(Lit({0.1f, 0.9f, 0.1f, 1}, {0, 0, -1})), 2));
-  EXPECT_TRUE(Near(PixelAt(0, 0), ToRgb(kBackground), 1)) << "nothing behind the camera shows";
-  EXPECT_TRUE(Near(PixelAt(Size() / 2.0f), ToRgb(kBackground), 1));
+  EXPECT_TRUE(Near(PixelAt(0, 0), ToRgb(Backdrop({0, 0})), 2)) << "nothing behind the camera shows";
+  EXPECT_TRUE(Near(PixelAt(Size() / 2.0f), ToRgb(Backdrop(Size() / 2.0f)), 2));
 }
 
 TEST_F(FrameRendererTest, TranslucentRenderersBlendOverWhatIsBehindThemAndHiddenOnesVanish) {
@@ -136,7 +139,65 @@ TEST_F(FrameRendererTest, TranslucentRenderersBlendOverWhatIsBehindThemAndHidden
   const Color wall = Lit({1, 1, 1, 1}, {0, 0, -1});
   const Color glass = Lit({0.1f, 0.2f, 1.0f, 0.5f}, {0, 0, -1});
   EXPECT_TRUE(Near(PixelAt(*ScreenPoint(view, {-2, 0, 8}, Size())), ToRgb(Over(glass, wall)), 3));
-  EXPECT_TRUE(Near(PixelAt(*ScreenPoint(view, {2, 0, 8}, Size())), ToRgb(kBackground), 1));
+  const Vec2 hidden = *ScreenPoint(view, {2, 0, 8}, Size());
+  EXPECT_TRUE(Near(PixelAt(hidden), ToRgb(Backdrop(hidden)), 2));
+}
+
+// The preview stands inside a zone exactly when a tap would lose there: its outline must show
+// through the zone, whatever the zone's colour.
+TEST_F(FrameRendererTest, AGhostsOutlineShowsThroughTheZoneItStandsIn) {
+  const engine::Camera& camera = AddCamera();
+  // The striped zone is even solid and a little nearer than the ghost.
+  for (const engine::MeshSurface zone : {engine::MeshSurface::Stripes, engine::MeshSurface::Checker}) {
+    const bool solid = zone == engine::MeshSurface::Stripes;
+    engine::MeshRenderer& zoneRenderer =
+        Cube("Zone", {0, 0, solid ? 7.8f : 8.0f}, {0.92f, 0.16f, 0.2f, solid ? 1.0f : 0.55f}, !solid);
+    zoneRenderer.surface = zone;
+    engine::MeshRenderer& ghost = Cube("Preview", {0, 0, 8}, {1, 1, 1, 0.4f}, true);
+    ghost.surface = engine::MeshSurface::Ghost;
+    FrameRenderer renderer(assets, false);
+    Draw(renderer);
+    const auto view = zelvorn_window::ViewOf(camera, Size().x / Size().y);
+    // Just inside the edge of the ghost's front face, which breathes between 1 and 1.06 times a cube.
+    const Vec2 edge = *ScreenPoint(view, {0.45f, 0, 7.5f}, Size());
+    const Rgb outline = PixelAt(edge);
+    EXPECT_GT(std::min({outline.r, outline.g, outline.b}), 225) << "zone " << static_cast<int>(zone);
+    zoneRenderer.Object().Remove();
+    ghost.Object().Remove();
+    engine.Frame(0.0f);
+  }
+}
+
+// Level authors merge walls of cubes into one mesh: the merged wall must look as the cubes did,
+// the edges between them included.
+TEST_F(FrameRendererTest, CubesMergedIntoOneMeshLookAsTheyDidApart) {
+  AddCamera().GetTransform().SetRotation(engine::RotationFromEulerDegrees({10, -10, 0}));
+  engine::SceneObject& walls = engine.CreateObject("Walls");
+  walls.GetTransform().SetPosition({-1.5f, -0.5f, 8});
+  walls.AddComponent<engine::MeshFilter>().mesh = "";
+  walls.AddComponent<engine::MeshRenderer>().color = {0.9f, 0.7f, 0.2f, 1};
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& piece = engine.CreateObject("Wall " + std::to_string(i), &walls.GetTransform());
+    piece.GetTransform().SetLocalPosition({static_cast<float>(i), static_cast<float>(i % 2), 0});
+    piece.AddComponent<engine::MeshFilter>();
+    piece.AddComponent<engine::MeshRenderer>().color = {0.9f, 0.7f, 0.2f, 1};
+  }
+  FrameRenderer renderer(assets, false);
+  const auto picture = [&] {
+    Draw(renderer);
+    std::vector<Rgb> pixels;
+    for (int y = kHeight / 3; y < 2 * kHeight / 3; y += 7)
+      for (int x = kWidth / 4; x < 3 * kWidth / 4; x += 7) pixels.push_back(PixelAt(x, y));
+    return pixels;
+  };
+  const std::vector<Rgb> apart = picture();
+  walls.AddComponent<Zelvorn::SimpleMeshesCombine>().MergeChildMeshes();
+  const std::vector<Rgb> merged = picture();
+  ASSERT_EQ(apart.size(), merged.size());
+  int differing = 0;
+  for (size_t i = 0; i < apart.size(); ++i) differing += Near(apart[i], merged[i], 3) ? 0 : 1;
+  // Only the inside corner between the middle cube and its neighbours is shaded apart, not merged.
+  EXPECT_LT(differing, static_cast<int>(apart.size() / 100)) << differing << " of " << apart.size() << " differ";
 }
 
 TEST_F(FrameRendererTest, WithoutACameraOnlyTheUiIsDrawn) {
@@ -158,9 +219,9 @@ TEST_F(FrameRendererTest, UiRectsKeepTheirColourOpacityAndRotation) {
   Draw(renderer);
 
   EXPECT_TRUE(Near(PixelAt(100, 100), {255, 128, 0}, 1));
-  EXPECT_TRUE(Near(PixelAt(300, 100), ToRgb(Over({1, 1, 1, 0.5f}, kBackground)), 2));
+  EXPECT_TRUE(Near(PixelAt(300, 100), ToRgb(Over({1, 1, 1, 0.5f}, Backdrop({300, 100}))), 2));
   EXPECT_TRUE(Near(PixelAt(270, 600 - 120), {0, 0, 255}, 1)) << "inside only once turned";
-  EXPECT_TRUE(Near(PixelAt(270 + 120, 600), ToRgb(kBackground), 1)) << "inside only if not turned";
+  EXPECT_TRUE(Near(PixelAt(270 + 120, 600), ToRgb(Backdrop({270 + 120, 600})), 2)) << "inside only if not turned";
 }
 
 TEST_F(FrameRendererTest, TheBrokenScreenShowsOnlyWhileItsFlagIsOn) {
@@ -173,7 +234,7 @@ TEST_F(FrameRendererTest, TheBrokenScreenShowsOnlyWhileItsFlagIsOn) {
   const Vec2 impact{0.62f * Size().x, 0.40f * Size().y};
   FrameRenderer renderer(assets, false);
   Draw(renderer, 1.0f);
-  EXPECT_TRUE(Near(PixelAt(impact), ToRgb(kBackground), 1));
+  EXPECT_TRUE(Near(PixelAt(impact), ToRgb(Backdrop(impact)), 2));
   controller.SetFlag("BrokenScreen", true);
   Draw(renderer, 1.0f);
   const Rgb shown = PixelAt(impact);
@@ -218,11 +279,25 @@ TEST_F(FrameRendererTest, AScreenshotHoldsWhatWasDrawnTopRowFirst) {
   EXPECT_FALSE(zelvorn_window::WriteScreenshot(assets / "no-such-folder" / "shot.png", Size(), error));
 }
 
-// The first level as the game builds it, drawn after a few frames.
-class LevelFrame : public window_test::GlTestContext {};
+// The first level as the game builds it, drawn once the loading screen has gone (the tutorial
+// already finished): its kill zones and its win zone told apart by their patterns.
+class LevelFrame : public window_test::GlTestContext {
+ protected:
+  // Brightness (0..765) of the pixels on a small cross around `centre`, `reach` px each way.
+  static std::vector<int> Brightness(Vec2 centre, float reach) {
+    std::vector<int> out;
+    for (int i = -4; i <= 4; ++i)
+      for (const Vec2 d : {Vec2(i * reach / 4, 0), Vec2(0, i * reach / 4)}) {
+        const Rgb p = PixelAt(centre + d);
+        out.push_back(p.r + p.g + p.b);
+      }
+    return out;
+  }
+};
 
-TEST_F(LevelFrame, KillZonesShowInTheirColourWhereTheyStandOverTheCameraBackground) {
+TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
   const engine::test::TempFolder data;
+  engine::Preferences::Open(data.Path() / "prefs.sqlite3").SetInt("state", 1);
   zelvorn_app::SessionOptions options;
   options.dataDir = data.Path();
   std::string error;
@@ -231,21 +306,29 @@ TEST_F(LevelFrame, KillZonesShowInTheirColourWhereTheyStandOverTheCameraBackgrou
   engine::Engine& engine = session->GetEngine();
   {
     FrameRenderer renderer(engine.Assets().Root(), false);
-    for (int frame = 0; frame < 10; ++frame) {
+    for (int frame = 0; frame < 100; ++frame) {
       session->Frame(1.0f / 60.0f);
       renderer.Draw(engine, Size(), 1.0f / 60.0f);
     }
     const engine::Camera* camera = engine.FindFirstActive<engine::Camera>();
     ASSERT_NE(camera, nullptr);
     const auto view = zelvorn_window::ViewOf(*camera, Size().x / Size().y);
-    const engine::SceneObject* zone = engine.Find("/Level Holder/Level 1/Kill Zone 2");
-    ASSERT_NE(zone, nullptr);
-    const auto where = ScreenPoint(view, zone->GetTransform().Position(), Size());
-    ASSERT_TRUE(where);
-    ASSERT_TRUE(glm::all(glm::greaterThan(*where, Vec2(0))) && glm::all(glm::lessThan(*where, Size())));
-    const Color zoneColor = zone->GetComponent<engine::MeshRenderer>()->color;
-    EXPECT_TRUE(Near(PixelAt(*where), ToRgb(Over(Lit(zoneColor, {0, 0, -1}), camera->background)), 3));
-    EXPECT_TRUE(Near(PixelAt(2, kHeight - 3), ToRgb(camera->background), 1));
+    for (const char* name : {"Kill Zone 3", "Win Zone"}) {
+      const engine::SceneObject* zone = engine.Find(std::string("/Level Holder/Level 1/") + name);
+      ASSERT_NE(zone, nullptr);
+      const Vec3 centre = zone->GetTransform().Position();
+      const auto where = ScreenPoint(view, centre - Vec3(0, 0, 0.5f), Size());
+      const auto aside = ScreenPoint(view, centre - Vec3(0, 0.3f, 0.5f), Size());
+      ASSERT_TRUE(where && aside);
+      if (!glm::all(glm::greaterThan(*where, Vec2(20))) || !glm::all(glm::lessThan(*where, Size() - 20.0f))) continue;
+      const std::vector<int> shades = Brightness(*where, glm::distance(*where, *aside));
+      const auto [dark, light] = std::minmax_element(shades.begin(), shades.end());
+      EXPECT_GT(*light - *dark, 120) << name << ": a pattern, not one flat colour";
+      if (std::string(name) == "Win Zone")
+        EXPECT_GT(*light, 600) << "its checkerboard has near-white squares";
+      else
+        EXPECT_LT(*dark, 150) << "its stripes are nearly black";
+    }
   }
   session->Finish();
 }

@@ -78,11 +78,12 @@ class PlayCommand : public ::testing::Test {
 };
 
 TEST_F(PlayCommand, AScriptedSessionTracesByteForByteAsTheHeadlessRunner) {
-  // Level 1 with seed 1: three pastes along the floor, a win on the fourth, then the Next button.
+  // Level 1 with seed 1, once the first run's tutorial is ended: three pastes along the floor, a win
+  // on the fourth, then the Next button.
   const fs::path script =
       Write("level.txt",
-            "0.8 tap\n1.5 tap\n2.2 focus lost\n2.3 focus gained\n2.9 key up\n"
-            "3.0 tap 0.3 0.6\n4.2 tap\n5.5 tap\n6.3 tap\n7.0 click /Canvas/Level Win Panel/Next Button\n"
+            "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.2 focus lost\n2.3 focus gained\n2.9 key up\n"
+            "3.6 tap\n3.8 tap 0.3 0.6\n4.3 tap\n4.5 tap\n5.5 click /Canvas/Level Win Panel/Next Button\n"
             "8.0 quit\n");
   const std::string session = "--seed 1 --script " + script.string();
   ASSERT_EQ(Run("",

@@ -1,5 +1,3 @@
-#include "engine/data/JsonSchema.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/JsonSchema.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace engine::test {

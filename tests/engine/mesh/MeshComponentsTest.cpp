@@ -19,6 +19,7 @@ class MeshComponents : public ::testing::Test {
   void SetUp() override {
     engine::RegisterMeshTypes();
     ASSERT_TRUE(engine.LoadSceneNow("scenes/meshes.json"));
+    buildLog = log.Lines();
   }
   MeshFilter& FilterOf(const char* path) { return *engine.Find(path)->GetComponent<MeshFilter>(); }
   MeshRenderer& RendererOf(const char* path) { return *engine.Find(path)->GetComponent<MeshRenderer>(); }
@@ -26,6 +27,8 @@ class MeshComponents : public ::testing::Test {
   engine::Engine engine{{.assetsFolder = ZELVORN_SOURCE_DIR "/tests/engine/mesh/fixtures",
                          .dataFolder = {},  // a fresh temporary one
                          .schemaFile = ZELVORN_SOURCE_DIR "/assets/schema/scene.schema.json"}};
+  engine::LogCapture log;
+  std::vector<engine::LogLine> buildLog;  // what building the scene logged
 };
 
 TEST_F(MeshComponents, FilterResolvesTheBuiltinItNames) {
@@ -38,13 +41,14 @@ TEST_F(MeshComponents, FilterResolvesTheBuiltinItNames) {
   EXPECT_EQ(ball.SharedMesh(), BuiltinMesh("cube")) << "a new name takes effect";
 }
 
-TEST_F(MeshComponents, UnknownNameGivesNoMeshAndOneError) {
-  engine::LogCapture log;
+// The name is looked up as the scene is built, so the error comes then, once.
+TEST_F(MeshComponents, UnknownNameGivesNoMeshAndOneErrorWhenBuilt) {
+  const std::vector<engine::LogLine> expected{
+      {engine::LogLevel::Error, "MeshFilter on /Typo: no built-in mesh named \"cub\""}};
+  EXPECT_EQ(buildLog, expected);
   EXPECT_EQ(FilterOf("/Typo").SharedMesh(), nullptr);
   EXPECT_EQ(FilterOf("/Typo").SharedMesh(), nullptr);
-  EXPECT_EQ(
-      log.Lines(),
-      (std::vector<engine::LogLine>{{engine::LogLevel::Error, "MeshFilter on /Typo: no built-in mesh named \"cub\""}}));
+  EXPECT_EQ(log.Lines(), expected);
 }
 
 TEST_F(MeshComponents, MeshFromCodeIsUsedUntilABuiltinIsNamed) {

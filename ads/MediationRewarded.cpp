@@ -1,0 +1,39 @@
+#include "ads/MediationRewarded.h"
+
+#include "ads/LoadRetry.h"
+#include "ads/WhileAlive.h"
+#include "sdk/ads/AdMediation.h"
+
+MediationRewarded::MediationRewarded(sdk::AdMediation& sdk, std::string adUnitId)
+    : AdUnitId(std::move(adUnitId)), sdk_(sdk) {
+  sdk::RewardedAdEvents& events = sdk_.rewardedEvents;
+  events.loaded.Subscribe(WhileAlive(life_, [this](const auto&...) { loadRetries = 0; }));
+  events.loadFailed.Subscribe(WhileAlive(life_, [this](const auto&...) { OnLoadFailed(); }));
+  events.displayed.Subscribe(WhileAlive(life_, [this](const auto&...) { RunCallback(pendingCallbacks.onDisplayed); }));
+  events.clicked.Subscribe([](const auto&...) {});
+  events.revenuePaid.Subscribe([](const auto&...) {});  // the provider reports revenue
+  events.hidden.Subscribe(WhileAlive(life_, [this](const auto&...) { OnHidden(); }));
+  events.displayFailed.Subscribe(WhileAlive(life_, [this](const auto&...) { RequestAd(); }));
+  events.rewardReceived.Subscribe(
+      WhileAlive(life_, [this](const auto&...) { RunCallback(CallbackStruct(pendingCallbacks).onCompleted); }));
+  RequestAd();
+}
+
+void MediationRewarded::RequestAd() { sdk_.LoadRewarded(AdUnitId); }
+
+bool MediationRewarded::IsAvailable() const { return sdk_.IsRewardedReady(AdUnitId); }
+
+void MediationRewarded::Present(CallbackStruct callbacks) {
+  pendingCallbacks = std::move(callbacks);
+  sdk_.ShowRewarded(AdUnitId);
+}
+
+void MediationRewarded::OnLoadFailed() {
+  ScheduleLoadRetry(loadRetries, WhileAlive(life_, [this] { RequestAd(); }));
+}
+
+void MediationRewarded::OnHidden() {
+  RequestAd();
+  // A copy: a callback that presents again replaces pendingCallbacks while it runs.
+  RunCallback(CallbackStruct(pendingCallbacks).onHidden);
+}

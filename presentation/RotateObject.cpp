@@ -1,0 +1,14 @@
+#include "presentation/RotateObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
+
+namespace Zelvorn {
+
+void RotateObject::OnFrame() { GetTransform().RotateLocal(position, spped * GetEngine().GetTime().Delta()); }
+
+void RotateObject::Describe(engine::TypeRegistration<RotateObject> type) {
+  type.Field("position", &RotateObject::position).Field("spped", &RotateObject::spped);
+}
+
+}  // namespace Zelvorn
