@@ -14,6 +14,8 @@
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
+#elif defined(ZELVORN_WINDOW_PROGRAM)
+#include "app/WindowProgram.h"
 #endif
 
 namespace {
@@ -103,11 +105,15 @@ int Usage(const CLI::App& app, const std::string& error) {
   return kExitUsage;
 }
 
-int Play(const zelvorn_app::PlayOptions& options, bool terminalAsked) {
+int Play(const zelvorn_app::PlayOptions& options, bool terminalAsked, char** argv) {
   if (zelvorn_terminal::PlaysInTerminal(terminalAsked)) return zelvorn_terminal::RunTerminal(options);
 #ifdef ZELVORN_HAS_WINDOW
+  (void)argv;
   return zelvorn_window::RunPlay(options);
+#elif defined(ZELVORN_WINDOW_PROGRAM)
+  return zelvorn_app::ExecWindowProgram(argv);
 #else
+  (void)argv;
   (void)options;  // without the window built in, `play` still answers, and points at what does work
   std::cerr << "zelvorn play: this build has no window (configured with -DZELVORN_WINDOW=OFF); the headless "
                "runner plays without one: zelvorn run --help\n";
@@ -153,7 +159,7 @@ int Main(int argc, char** argv) {
   if (*run) return zelvorn_app::RunHeadless(runOptions);
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
-  return Play(playOptions, terminal);
+  return Play(playOptions, terminal, argv);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #   bench/run.sh [extra Google Benchmark flags, e.g. --benchmark_repetitions=5]
 #
 # BUILD_DIR (default build-bench) is the build folder; MIN_TIME (default 0.2) the seconds each
-# benchmark runs at least. With repetitions the summary shows the median.
+# benchmark runs at least. With repetitions the summary shows the median. Then the figures of
+# whole programs (start-up, the level scenario, a loss, memory), each the median of RUNS runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ build="${BUILD_DIR:-build-bench}"
 min_time="${MIN_TIME:-0.2}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVORN_BENCH=ON -DZELVORN_WINDOW=OFF >/dev/null
-cmake --build "$build" --target bench/all
+cmake --build "$build" --target bench/all zelvorn
 
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
@@ -59,6 +60,10 @@ width = max((len(r[0]) for r in rows), default=0)
 for name, time, goal, verdict in rows:
     print(f"{name:<{width}}  {time:>14}  {goal:>12}  {verdict}")
 PY
+
+echo
+echo "== Whole programs (median of RUNS, default 5; goal where there is one)"
+python3 bench/process_figures.py "$build" "${RUNS:-5}" || failed+=("process figures")
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed: ${failed[*]}" >&2

@@ -147,7 +147,9 @@ void GameController::GameOverBecause(std::string_view cause) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;
     engine::Body* body = cube->GetComponent<engine::Body>();
-    if (!body) body = &cube->AddComponent<engine::Body>();
+    // The pieces fly apart; a big level's thousands would cost their contacts.
+    if (!body) body = &cube->AddComponent<engine::Body>(/*collidesWithBodies=*/false);
+    body->collidesWithBodies = false;
     body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
     cube->GetTransform().SetParent(nullptr, true);
   }

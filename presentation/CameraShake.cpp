@@ -24,7 +24,7 @@ engine::Routine CameraShake::ShakeRoutine(float duration, float intensity) {
   const engine::Vec3 anchor = t.Position();
   float elapsed = 0.0f;
   while (elapsed < duration) {
-    engine::Random& random = engine::SharedRandom();
+    engine::RandomSource& random = engine::SharedRandom();
     const float x = random.Range(-intensity, intensity);
     const float y = random.Range(-intensity, intensity);
     const float z = random.Range(-intensity, intensity);

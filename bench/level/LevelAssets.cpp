@@ -73,6 +73,26 @@ int AimLevelSystems(ordered_json& object) {
   return aimed;
 }
 
+// Leaves every praise state in `node` and below its first text alone; returns how many praise
+// components it met. A praise with a choice of texts would draw from the scenario's generator,
+// which makes the preview's picks only; the praise still shows and animates as in the game.
+int KeepOnePraiseText(ordered_json& node) {
+  int met = 0;
+  if (node.is_object()) {
+    if (node.value("type", "") == "EncouragingText" && node.contains("fields")) {
+      if (auto states = node["fields"].find("states"); states != node["fields"].end())
+        for (auto& state : *states)
+          if (auto texts = state.find("texts"); texts != state.end() && texts->size() > 1)
+            *texts = ordered_json::array({texts->front()});
+      ++met;
+    }
+    for (auto& member : node) met += KeepOnePraiseText(member);
+  } else if (node.is_array()) {
+    for (auto& element : node) met += KeepOnePraiseText(element);
+  }
+  return met;
+}
+
 // Copies the templates that `roots` name, and those that they name in turn, each once.
 void CopyReferencedTemplates(const fs::path& source, const fs::path& target, std::vector<std::string> pending) {
   std::set<std::string> copied = {kLevelTemplatePath};
@@ -80,8 +100,12 @@ void CopyReferencedTemplates(const fs::path& source, const fs::path& target, std
     const std::string path = pending.back();
     pending.pop_back();
     if (!copied.insert(path).second) continue;
-    CopyFile(source, target, path);
-    CollectTemplates(ReadJson(source / path), pending);
+    ordered_json document = ReadJson(source / path);
+    CollectTemplates(document, pending);
+    if (KeepOnePraiseText(document) > 0)
+      WriteJson(target / path, document);
+    else
+      CopyFile(source, target, path);
   }
 }
 

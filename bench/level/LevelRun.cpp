@@ -1,11 +1,13 @@
 #include "bench/level/LevelRun.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "bench/level/LevelAssets.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/GameController.h"
 #include "game/MainCubeManager.h"
 
@@ -20,13 +22,19 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The taps of a run of `frames` frames, as an input script: one every kTapInterval of game time.
+// The taps of a run of `frames` frames, as an input script: one in every kTapEvery-th frame. An
+// event at time t goes to the frame that starts at t, so the tap of frame k is at (k - 1) frames.
 fs::path WriteTapScript(const fs::path& file, int64_t frames) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (int64_t k = 1; k * kTapInterval < static_cast<double>(frames) * kFrameSeconds; ++k)
-    out << static_cast<double>(k) * kTapInterval << " tap 0.5 0.5\n";
+  out.precision(17);
+  for (int64_t k = kTapEvery; k <= frames; k += kTapEvery)
+    out << static_cast<double>(k - 1) * kFrameSeconds << " tap 0.5 0.5\n";
   if (!out) throw std::runtime_error("cannot write " + file.string());
   return file;
+}
+
+Cell CellOf(engine::Vec3 position) {
+  return {static_cast<int32_t>(std::lround(position.x)), static_cast<int32_t>(std::lround(position.y))};
 }
 
 }  // namespace
@@ -38,7 +46,12 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
   options.dataDir = folder_.Path() / "data";  // fresh, so no stored level index picks another level
   options.seed = settings.seed;
   options.frameTime = kFrameSeconds;
+  options.trace = settings.trace;
   options.script = WriteTapScript(folder_.Path() / "taps.txt", settings.frames);
+  options.prepareEngine = [](engine::Engine& engine) {
+    engine.System<engine::PhysicsWorld>().SetFixedStep(static_cast<float>(kFrameSeconds));
+  };
+  engine::InstallSharedRandom(&random_);  // the session seeds it
   WriteLevelAssets(fs::path(ZELVORN_SOURCE_DIR) / "assets", *options.assets, layout_);
   assetsMilliseconds_ = MillisecondsSince(assetsStart);
 
@@ -54,10 +67,12 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
 
 LevelRun::~LevelRun() {
   if (session_) session_->Finish();
+  engine::InstallSharedRandom(nullptr);
 }
 
 void LevelRun::Frame() {
   const int32_t cubesBefore = PlacedCubes();
+  const Cell previewBefore = PreviewCell();
   session_->FeedScript();
   tapsFed_ += static_cast<int64_t>(session_->GetEngine().PendingInput().taps.size());
   session_->Frame(static_cast<float>(kFrameSeconds));
@@ -68,6 +83,16 @@ void LevelRun::Frame() {
       hitsTotal_ += mainCube->NeighbourHits();
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
   if (lostAtFrame_ == 0 && controller && controller->GameOverDone()) lostAtFrame_ = FramesRun();
+  const bool hopFrame = FramesRun() % kHopEvery == 0;
+  const bool moved = !(PreviewCell() == previewBefore);
+  if (hopFrame && !moved) ++stuck_;
+  if (moved && !hopFrame && FramesRun() % kTapEvery != 0 && strayHopFrame_ == 0) strayHopFrame_ = FramesRun();
+}
+
+Cell LevelRun::PreviewCell() const {
+  const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
+  const engine::Transform* preview = controller ? controller->cubeToPlace.Get() : nullptr;
+  return preview ? CellOf(preview->Position()) : Cell{};
 }
 
 int32_t LevelRun::PlacedCubes() const {

@@ -1,28 +1,38 @@
 #pragma once
 // One run of the benchmark level, headless: the level's assets written to a private folder, the
-// level scene started with a fixed seed, then frames at 1/60 s with a tap at the screen centre
-// every 0.5 s of game time, the first at 0.5 s.
+// scenario's generator installed as the engine's shared one, the level scene started with its
+// seed, then frames at 1/60 s, one physics step each, with a tap at the screen centre in every
+// 30th frame. The preview hops by the game's own timer (0.7 s: every 42nd frame); the run
+// watches it so that a hop off the scenario's frames shows.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/GameSession.h"
 #include "bench/level/LevelLayout.h"
+#include "bench/level/ScenarioRandom.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace level_bench {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
-inline constexpr double kTapInterval = 0.5;  // seconds of game time between taps
-// The first seed with which the level is still in play after 600 frames for N = 100, 1,000 and
-// 10,000 alike. With most seeds some paste sooner or later leaves the preview cube no cell to hop
-// to, and the loss that follows blows every cube apart: from then on the frames time the
-// physics of N falling bodies, not the level's play.
-inline constexpr uint64_t kPlayThroughSeed = 6;
+inline constexpr int64_t kTapEvery = 30;  // frames
+inline constexpr int64_t kHopEvery = 42;  // frames: the level's cubeChangePlaceSpeed of 0.7 s
+inline constexpr uint64_t kScenarioSeed = 2;
 
 struct LevelRunSettings {
-  int32_t cubes = 0;                 // N, the initial cubes: at least 1
-  uint64_t seed = kPlayThroughSeed;  // of the engine's shared random generator
-  int64_t frames = 600;              // the frames the run will play; the taps are scripted for them
+  int32_t cubes = 0;                           // N, the initial cubes: at least 1
+  uint64_t seed = kScenarioSeed;               // of the scenario's generator
+  int64_t frames = 600;                        // the frames the run will play; the taps are scripted for them
+  std::optional<std::filesystem::path> trace;  // the game's trace, to see where a run went
+};
+
+// Cell coordinates, whole numbers on the play plane.
+struct Cell {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const Cell&) const = default;
 };
 
 class LevelRun {
@@ -47,6 +57,12 @@ class LevelRun {
   // The frame in which the game controller ran its game over (a paste left the preview cube no
   // cell to hop to), 0 while the level is still in play.
   int64_t LostAtFrame() const { return lostAtFrame_; }
+  // Timed hops that found no cell and left the preview where it stood.
+  int64_t Stuck() const { return stuck_; }
+  Cell PreviewCell() const;
+  // The first frame in which the preview moved on neither a hop's nor a tap's frame, 0 if none:
+  // the game's timer and the scenario's frames then disagree.
+  int64_t StrayHopFrame() const { return strayHopFrame_; }
 
   // The quitting hooks and the session's end; the folder goes with this object.
   void Finish() { session_->Finish(); }
@@ -59,6 +75,9 @@ class LevelRun {
   int64_t tapsFed_ = 0;
   int64_t hitsTotal_ = 0;
   int64_t lostAtFrame_ = 0;
+  int64_t stuck_ = 0;
+  int64_t strayHopFrame_ = 0;
+  ScenarioRandom random_;
   std::unique_ptr<zelvorn_app::GameSession> session_;
 };
 

@@ -1,5 +1,6 @@
-// level_bench: builds the benchmark level for N cubes and times 600 frames of play, or only
-// builds it (--build-only) so that the whole process can be timed from outside. Run with no
+// level_bench: builds the benchmark level for N cubes and times 600 frames of play, checking the
+// scenario's reference results (exit code 3 when they differ), or only builds it (--build-only)
+// so that the whole process can be timed from outside. Run with no
 // arguments, or with Google Benchmark's own --benchmark_* flags only, it runs the registered
 // benchmarks instead, as bench/run.sh does for every program.
 #include <benchmark/benchmark.h>
@@ -9,11 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "bench/level/LevelRun.h"
+#include "bench/level/ScenarioReference.h"
 
 namespace {
 
@@ -21,9 +25,10 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   int32_t cubes = 0;
-  uint64_t seed = level_bench::kPlayThroughSeed;
+  uint64_t seed = level_bench::kScenarioSeed;
   int64_t frames = 600;
   bool buildOnly = false;
+  std::optional<std::filesystem::path> trace;
 };
 
 bool OnlyBenchmarkFlags(int argc, char** argv) {
@@ -46,8 +51,45 @@ void PrintSetupLine(const Options& options, const level_bench::LevelRun& run) {
               layout.Width(), layout.Rows(), run.AssetsMilliseconds(), kCameraNote);
 }
 
+// The frame of the loss, and those after it while the debris falls.
+void PrintLossLine(const std::vector<double>& frameMicroseconds, int64_t lostAtFrame) {
+  const auto loss = frameMicroseconds.begin() + (lostAtFrame - 1);
+  const std::vector<double> after(loss + 1, frameMicroseconds.end());
+  std::printf("# loss_frame_us=%.1f frames_after=%zu after_max_us=%.1f after_median_us=%.1f\n", *loss, after.size(),
+              after.empty() ? 0.0 : *std::max_element(after.begin(), after.end()), after.empty() ? 0.0 : Median(after));
+}
+
+// 0 when the run reached the scenario's reference results (or the table has none for it), else
+// 3 after saying what differs.
+int CheckReference(const Options& options, const level_bench::LevelRun& run,
+                   const level_bench::ScenarioResults& results) {
+  if (run.StrayHopFrame() != 0)
+    std::fprintf(stderr, "level_bench: the preview moved in frame %lld, neither a hop's nor a tap's frame\n",
+                 static_cast<long long>(run.StrayHopFrame()));
+  const auto reference = level_bench::ReferenceResults(options.cubes, options.seed, options.frames);
+  if (!reference) {
+    std::printf("reference=none\n");
+    return run.StrayHopFrame() == 0 ? 0 : 3;
+  }
+  std::printf("reference_published=%s\n", level_bench::Describe(reference->published).c_str());
+  if (run.StrayHopFrame() == 0 && results == reference->published) {
+    std::printf("reference=matched\n");
+    return 0;
+  }
+  if (run.StrayHopFrame() == 0 && results == reference->thisEngine) {
+    std::printf("reference=matched in this engine's order (%s)\n", level_bench::kStepThatDiffers);
+    return 0;
+  }
+  std::printf("reference=DIFFERS\n");
+  std::fprintf(stderr, "level_bench: N=%d reached %s\nlevel_bench: the reference is %s in this engine's order\n",
+               options.cubes, level_bench::Describe(results).c_str(),
+               level_bench::Describe(reference->thisEngine).c_str());
+  return 3;
+}
+
 int RunFrames(const Options& options) {
-  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .frames = options.frames});
+  level_bench::LevelRun run(
+      {.cubes = options.cubes, .seed = options.seed, .frames = options.frames, .trace = options.trace});
   std::vector<double> frameMicroseconds;
   frameMicroseconds.reserve(static_cast<size_t>(options.frames));
   for (int64_t i = 0; i < options.frames; ++i) {
@@ -57,21 +99,23 @@ int RunFrames(const Options& options) {
   }
   double total = 0.0;
   for (double us : frameMicroseconds) total += us;
-  std::printf("frames=%lld cubes_start=%d cubes_end=%d hits_total=%lld us_per_frame=%.2f\n",
-              static_cast<long long>(run.FramesRun()), run.Layout().Cubes(), run.PlacedCubes(),
-              static_cast<long long>(run.HitsTotal()), total / static_cast<double>(options.frames));
+  const level_bench::ScenarioResults results = level_bench::ResultsOf(run);
+  std::printf("frames=%lld cubes_start=%d %s us_per_frame=%.2f\n", static_cast<long long>(run.FramesRun()),
+              run.Layout().Cubes(), level_bench::Describe(results).c_str(),
+              total / static_cast<double>(options.frames));
   std::printf("build_ms=%.1f\n", run.BuildMilliseconds());
-  std::printf("# taps=%lld lost_at_frame=%lld first_frame_us=%.1f median_frame_us=%.1f max_frame_us=%.1f\n",
-              static_cast<long long>(run.TapsFed()), static_cast<long long>(run.LostAtFrame()),
-              frameMicroseconds.front(), Median(frameMicroseconds),
-              *std::max_element(frameMicroseconds.begin(), frameMicroseconds.end()));
+  const auto slowest = std::max_element(frameMicroseconds.begin(), frameMicroseconds.end());
+  std::printf("# lost_at_frame=%lld first_frame_us=%.1f median_frame_us=%.1f max_frame_us=%.1f in frame %lld\n",
+              static_cast<long long>(run.LostAtFrame()), frameMicroseconds.front(), Median(frameMicroseconds), *slowest,
+              static_cast<long long>(slowest - frameMicroseconds.begin() + 1));
+  if (run.LostAtFrame() > 0) PrintLossLine(frameMicroseconds, run.LostAtFrame());
   PrintSetupLine(options, run);
   run.Finish();
-  return 0;
+  return CheckReference(options, run, results);
 }
 
 int BuildOnly(const Options& options) {
-  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .frames = options.frames});
+  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .frames = options.frames, .trace = {}});
   std::printf("build_ms=%.1f\n", run.BuildMilliseconds());
   PrintSetupLine(options, run);
   run.Finish();
@@ -88,16 +132,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   CLI::App app{
-      "The level benchmark: N cubes in a snake of rows, 600 frames at 1/60 s with a tap every 0.5 s. "
+      "The level benchmark: N cubes in a snake of rows, 600 frames at 1/60 s with a tap every 30th frame. "
       "Without arguments (or with --benchmark_* flags only) it runs as a Google Benchmark."};
   Options options;
   app.add_option("--cubes", options.cubes, "N, the level's initial cubes")
       ->required()
       ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
-  app.add_option("--seed", options.seed, "Seed of the engine's shared random generator")->capture_default_str();
+  app.add_option("--seed", options.seed, "Seed of the scenario's generator")->capture_default_str();
   app.add_option("--frames", options.frames, "Frames to time")
       ->capture_default_str()
       ->check(CLI::Range(int64_t{1}, std::numeric_limits<int64_t>::max()));
+  app.add_option("--trace", options.trace, "Write the game's trace of the run to this file");
   app.add_flag("--build-only", options.buildOnly, "Build the level and quit without frames");
   CLI11_PARSE(app, argc, argv);
   try {

@@ -19,9 +19,9 @@ class SceneObject;
 class Transform;
 struct TypeInfo;
 
-// Which of the every-frame hooks a component type overrides, so the frame loop visits only the
-// components that do something there.
-enum FrameHooks : uint8_t { kNoFrameHooks = 0, kOnFrame = 1, kOnAfterFrame = 2, kAllFrameHooks = 3 };
+// Which of the frame's hooks a component type overrides, so the frame loop visits only the
+// components that do something there. One with none of them never waits for a first frame.
+enum FrameHooks : uint8_t { kNoFrameHooks = 0, kOnFrame = 1, kOnAfterFrame = 2, kOnFirstFrame = 4, kAllFrameHooks = 7 };
 
 class Component {
  public:
@@ -76,11 +76,12 @@ class Component {
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnQuitting() {}
 
-  // The every-frame hooks T overrides (itself or through a base between it and Component).
+  // The frame hooks T overrides (itself or through a base between it and Component).
   template <class T>
   static constexpr uint8_t FrameHooksOf() {
     return (std::is_same_v<decltype(&T::OnFrame), void (Component::*)()> ? 0 : kOnFrame) |
-           (std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()> ? 0 : kOnAfterFrame);
+           (std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()> ? 0 : kOnAfterFrame) |
+           (std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()> ? 0 : kOnFirstFrame);
   }
 
  private:
@@ -102,7 +103,7 @@ class Component {
   uint64_t creationOrder_ = 0;
   uint8_t frameHooks_ = kAllFrameHooks;
   size_t listSlots_[ComponentList::kCount] = {ComponentList::kNoSlot, ComponentList::kNoSlot, ComponentList::kNoSlot,
-                                              ComponentList::kNoSlot};
+                                              ComponentList::kNoSlot, ComponentList::kNoSlot};
 };
 
 }  // namespace engine

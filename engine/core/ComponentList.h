@@ -11,7 +11,9 @@ class Component;
 
 class ComponentList {
  public:
-  enum Id { kAll, kFrame, kAfterFrame, kAwaitingFirstFrame, kCount };
+  // The engine's own lists, then kOfType: each registered type's list (a component is in one).
+  enum Id { kAll, kFrame, kAfterFrame, kAwaitingFirstFrame, kOfType, kCount };
+  static constexpr size_t kEngineLists = kOfType;
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 
   explicit ComponentList(Id id) : id_(id) {}

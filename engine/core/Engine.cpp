@@ -124,15 +124,16 @@ void Engine::GoLive(const std::vector<SceneObject*>& roots) {
 void Engine::RegisterComponent(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
   lists_[ComponentList::kAll].Add(component);
-  lists_[ComponentList::kAwaitingFirstFrame].Add(component);
+  // A component with no frame hook at all would wait for its first frame only to do nothing.
+  if (component.frameHooks_ != kNoFrameHooks) lists_[ComponentList::kAwaitingFirstFrame].Add(component);
   if (component.frameHooks_ & kOnFrame) lists_[ComponentList::kFrame].Add(component);
   if (component.frameHooks_ & kOnAfterFrame) lists_[ComponentList::kAfterFrame].Add(component);
-  if (component.type_) componentsOfType_[component.type_].push_back(&component);
+  componentsOfType_.try_emplace(component.type_, ComponentList::kOfType).first->second.Add(component);
 }
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
-  if (component.type_) std::erase(componentsOfType_[component.type_], &component);
+  if (auto it = componentsOfType_.find(component.type_); it != componentsOfType_.end()) it->second.Remove(component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -181,21 +182,22 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
-  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
-  if (it == siblings.end()) return nullptr;
-  std::unique_ptr<SceneObject> owned = std::move(*it);
-  siblings.erase(it);
-  object.parent_ = nullptr;
+  std::unique_ptr<SceneObject> owned;
+  if (object.parent_) {
+    owned = object.parent_->children_.Take(object);
+  } else if (auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& o) { return o.get() == &object; });
+             it != roots_.end()) {
+    owned = std::move(*it);
+    roots_.erase(it);
+  }
+  if (owned) object.parent_ = nullptr;
   return owned;
 }
 
 Component* Engine::FindFirstActive(const TypeInfo& type) const {
   auto it = componentsOfType_.find(&type);
   if (it == componentsOfType_.end()) return nullptr;
-  for (Component* c : it->second)
-    if (c->IsActiveAndEnabled()) return c;
-  return nullptr;
+  return FirstIn(it->second, [](Component* c) { return c->IsActiveAndEnabled(); });
 }
 
 void Engine::RequireNoHookWalk(const char* operation) const {
@@ -250,6 +252,7 @@ void Engine::RunRemovals() {
       if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
   }
   for (ComponentList& list : lists_) list.Compact();
+  for (auto& [type, members] : componentsOfType_) members.Compact();
 }
 
 // --- Scenes ---

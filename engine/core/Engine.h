@@ -106,11 +106,24 @@ class Engine {
   // order; nullptr when there is none.
   template <class T>
   T* FindFirstActive() const {
-    const ComponentList& all = lists_[ComponentList::kAll];
-    for (size_t i = 0; i < all.Size(); ++i)
-      if (Component* c = all.At(i); c && c->IsActiveAndEnabled())
-        if (auto* hit = dynamic_cast<T*>(c)) return hit;
-    return nullptr;
+    // Every component of a registered type is of that type's class: one cast tells for the whole
+    // type, so a level's thousands of cubes are not cast one by one.
+    Component* first = nullptr;
+    auto consider = [&first](Component* c) {
+      if (c->IsActiveAndEnabled() && dynamic_cast<T*>(c) && (!first || c->creationOrder_ < first->creationOrder_))
+        first = c;
+    };
+    for (const auto& [type, members] : componentsOfType_) {
+      Component* sample = FirstIn(members, [](Component*) { return true; });
+      if (!sample || (type && !dynamic_cast<T*>(sample))) continue;
+      if (type) {
+        if (Component* c = FirstIn(members, [](Component* m) { return m->IsActiveAndEnabled(); })) consider(c);
+      } else {
+        for (size_t i = 0; i < members.Size(); ++i)
+          if (Component* c = members.At(i)) consider(c);
+      }
+    }
+    return first ? dynamic_cast<T*>(first) : nullptr;
   }
   // The same for a registered type (exact type, not derived ones); looks only at that type's
   // components.
@@ -208,14 +221,23 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Every live component, those that override each every-frame hook, and those still waiting
   // for their first frame; all in creation order.
-  ComponentList lists_[ComponentList::kCount] = {
+  ComponentList lists_[ComponentList::kEngineLists] = {
       ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFrame),
       ComponentList(ComponentList::kAfterFrame), ComponentList(ComponentList::kAwaitingFirstFrame)};
+  // The first component in `list` that `accepts`, or nullptr.
+  template <class Accept>
+  static Component* FirstIn(const ComponentList& list, Accept accepts) {
+    for (size_t i = 0; i < list.Size(); ++i)
+      if (Component* c = list.At(i); c && accepts(c)) return c;
+    return nullptr;
+  }
   uint64_t nextCreationOrder_ = 0;
   int hookWalks_ = 0;  // walks of hooks under way
   std::vector<Ref<SceneObject>> removals_;
-  // Live components of each registered type, in creation order; never iterated as a whole.
-  std::unordered_map<const TypeInfo*, std::vector<Component*>> componentsOfType_;
+  // Live components of each registered type (key nullptr: of no registered type), in creation
+  // order. Walked as a whole only where the
+  // order of the types cannot show (the earliest created of several).
+  std::unordered_map<const TypeInfo*, ComponentList> componentsOfType_;
 
   std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
   int activeSceneIndex_ = -1;

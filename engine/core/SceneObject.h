@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -44,7 +45,7 @@ class SceneObject {
   Transform& GetTransform() { return transform_; }
   const Transform& GetTransform() const { return transform_; }
   SceneObject* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  const ChildList& Children() const { return children_; }
   // "A/B/C" below this object; the first child of each name wins. nullptr when absent.
   SceneObject* FindChild(std::string_view relativePath) const;
   // "/Root/Child/..." from the scene's roots.
@@ -100,7 +101,7 @@ class SceneObject {
   bool survives_ = false;
   Transform transform_{*this};
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  ChildList children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -82,7 +82,7 @@ struct TypeInfo {
   bool isRecord = false;
   std::function<std::unique_ptr<Component>()> make;  // components only
   std::function<void*(Component&)> self;             // components only: the T inside
-  uint8_t frameHooks = 3;                            // components only: FrameHooks T overrides
+  uint8_t frameHooks = 7;                            // components only: FrameHooks T overrides
   std::vector<FieldInfo> fields;                     // declared order
   std::vector<OperationInfo> operations;
 

@@ -37,7 +37,7 @@ void Body::AddExplosionForce(float force, Vec3 center, float radius) {
   const Vec3 away = GetTransform().Position() - center;
   const float distance = glm::length(away);
   if (distance <= 0.0f || distance >= radius) return;
-  const float push = force * (1.0f - distance / radius) * PhysicsWorld::kFixedStep;
+  const float push = force * (1.0f - distance / radius) * world_->FixedStep();
   slot_->rigid->activate(true);
   slot_->rigid->applyCentralImpulse(ToBullet(away / distance * push));
 }
@@ -51,7 +51,10 @@ void Body::OnDisabled() {
 }
 
 void Body::Describe(TypeRegistration<Body> type) {
-  type.Field("mass", &Body::mass).Field("useGravity", &Body::useGravity).Field("isKinematic", &Body::isKinematic);
+  type.Field("mass", &Body::mass)
+      .Field("useGravity", &Body::useGravity)
+      .Field("isKinematic", &Body::isKinematic)
+      .Field("collidesWithBodies", &Body::collidesWithBodies);
 }
 
 }  // namespace engine

@@ -23,11 +23,19 @@ class Body : public Component {
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<Body> type);
 
+  Body() = default;
+  // Starts with `collidesWithBodies` as given: a body made as debris pairs with no other debris
+  // even while it first enters the world.
+  explicit Body(bool collidesWithBodies) : collidesWithBodies(collidesWithBodies) {}
   ~Body() override;
 
   float mass = 1.0f;         // kg, default 1; values below kMinimumMass count as kMinimumMass
   bool useGravity = true;    // default true
   bool isKinematic = false;  // default false
+  // Default true. False makes a dynamic body pass through the other dynamic bodies that have it
+  // false too: thousands of pieces of debris then cost their fall, not their contacts. Fixed
+  // colliders, triggers and kinematic bodies still meet it; read at every step.
+  bool collidesWithBodies = true;
 
   static constexpr float kMinimumMass = 1e-4f;  // kg
 

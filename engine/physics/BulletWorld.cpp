@@ -2,6 +2,9 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
+#include "engine/physics/Body.h"
+#include "engine/physics/FixedSet.h"
+#include "engine/physics/PairCache.h"
 #include "engine/physics/PhysicsSlots.h"
 
 namespace engine {
@@ -18,11 +21,19 @@ bool IsDynamic(const btCollisionObject& object) {
   return object.getUserIndex() == kBodySlot && !object.isStaticOrKinematicObject();
 }
 
-// Trigger pairs get no contact response; their overlap is measured separately.
-void SkipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+// Two pieces of debris: dynamic bodies that both pass through other bodies.
+bool DebrisPair(const btCollisionObject& a, const btCollisionObject& b) {
+  const BodySlot* first = IsDynamic(a) ? BodySlotOf(a) : nullptr;
+  const BodySlot* second = IsDynamic(b) ? BodySlotOf(b) : nullptr;
+  return first && second && !first->body.collidesWithBodies && !second->body.collidesWithBodies;
+}
+
+// Trigger pairs get no contact response; their overlap is measured separately. Debris pairs made
+// before a body was marked as debris stay in the broadphase, but get no contacts either.
+void SkipPairsWithoutContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (IsTrigger(a) || IsTrigger(b)) return;
+  if (IsTrigger(a) || IsTrigger(b) || DebrisPair(a, b)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -35,15 +46,30 @@ struct BulletWorld::PairFilter : btOverlapFilterCallback {
       return false;
     const auto& a = *static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (OwnerOf(a) == OwnerOf(b)) return false;
+    if (OwnerOf(a) == OwnerOf(b) || DebrisPair(a, b)) return false;
     return IsTrigger(a) || IsTrigger(b) || IsDynamic(a) || IsDynamic(b);
   }
 };
 
+namespace {
+
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, several
+// megabytes written at start-up; a level has a few moving bodies, and a pool that runs out hands
+// out heap blocks instead.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+  return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(btVector3 gravity)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<PairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
       filter_(std::make_unique<PairFilter>()),
@@ -53,22 +79,76 @@ BulletWorld::BulletWorld(btVector3 gravity)
   // Fixed objects are moved by hand (Add, and updateSingleAabb by the world), so the per-step
   // AABB pass only needs the moving bodies.
   world_->setForceUpdateAllAabbs(false);
-  dispatcher_->setNearCallback(SkipTriggerPairs);
+  // The fixed set is the level's cubes, which never move: re-balancing 1% of it in every step
+  // (Bullet's default) costs more than all the rest of a big level's step.
+  broadphase_->m_fupdates = 0;
+  // A moving proxy's box in the tree reaches ahead along its motion (4 times its last move), so
+  // that falling debris leaves its box, and is paired against the trees again, every few steps
+  // instead of every step. The narrowphase and the trigger tests decide on the exact shapes.
+  broadphase_->m_prediction = 4.0f;
+  dispatcher_->setNearCallback(SkipPairsWithoutContacts);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
 }
 
 BulletWorld::~BulletWorld() = default;
 
-void BulletWorld::Add(btCollisionObject& object, int group) { world_->addCollisionObject(&object, group, kAllGroups); }
+// The world walks its object list in every step (activation, islands, bounding boxes, kinematic
+// state), which would make a level's idle cubes cost each step. A fixed object or a trigger
+// therefore lives in the broadphase alone, as the world would put it there: its pairs, contacts,
+// overlap tests and bounding-box updates all go through the broadphase.
+void BulletWorld::Add(btCollisionObject& object, int group) {
+  btVector3 low, high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  object.setBroadphaseHandle(broadphase_->createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
+                                                      group, kAllGroups, dispatcher_.get()));
+  SettleInFixedSet(*broadphase_, *object.getBroadphaseHandle());
+}
 
-void BulletWorld::Add(btRigidBody& body, int group) { world_->addRigidBody(&body, group, kAllGroups); }
+void BulletWorld::Add(btRigidBody& body, int group) { waiting_.emplace_back(&body, group); }
+
+namespace {
+
+// Pairs every two leaves whose boxes meet, as the broadphase would one by one.
+struct PairLeaves : btDbvt::ICollide {
+  explicit PairLeaves(btOverlappingPairCache& pairs) : pairs(pairs) {}
+  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+    if (a != b) pairs.addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
+  }
+  btOverlappingPairCache& pairs;
+};
+
+}  // namespace
+
+// The bodies go into the moving tree first and are paired afterwards, tree against tree: for a
+// loss's thousands, one walk instead of one from the root for each.
+void BulletWorld::AddWaitingBodies() {
+  if (waiting_.empty()) return;
+  broadphase_->m_deferedcollide = true;
+  for (const auto& [body, group] : waiting_) world_->addRigidBody(body, group, kAllGroups);
+  broadphase_->m_deferedcollide = false;
+  waiting_.clear();
+  PairLeaves pairing(*broadphase_->getOverlappingPairCache());
+  btDbvt& moving = broadphase_->m_sets[0];
+  moving.collideTTpersistentStack(moving.m_root, broadphase_->m_sets[1].m_root, pairing);
+  moving.collideTTpersistentStack(moving.m_root, moving.m_root, pairing);
+}
+
+void BulletWorld::UpdateBounds(btCollisionObject& object) {
+  if (object.getBroadphaseHandle()) world_->updateSingleAabb(&object);
+}
 
 void BulletWorld::Remove(btCollisionObject& object) {
-  if (btRigidBody* body = btRigidBody::upcast(&object))
-    world_->removeRigidBody(body);
-  else
-    world_->removeCollisionObject(&object);
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0)
+      world_->removeRigidBody(body);
+    return;
+  }
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+  broadphase_->destroyProxy(proxy, dispatcher_.get());
+  object.setBroadphaseHandle(nullptr);
 }
 
 }  // namespace engine

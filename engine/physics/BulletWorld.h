@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the physics module: the Bullet dynamics world and the rules it collides by.
 //  - Everything collides with everything, except the Bullet objects of one scene object with
-//    each other, and pairs in which neither side is a trigger or a dynamic body (nothing there
-//    could move or be reported).
+//    each other, pairs in which neither side is a trigger or a dynamic body (nothing there
+//    could move or be reported), and two dynamic bodies that both have collidesWithBodies off.
 //  - Trigger pairs are found by the broadphase only; their overlap is measured after the step
 //    (see OverlapScan), so the narrowphase skips them.
 //  - The broadphase pairs an object as soon as its AABB is set (updateSingleAabb), not only in
@@ -10,6 +10,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -23,19 +25,29 @@ class BulletWorld {
   btDiscreteDynamicsWorld& World() { return *world_; }
 
   // `group` is the collision filter group (1 << layer); every object collides with all groups.
+  // A plain collision object (fixed, or a trigger) goes into the broadphase only, not into the
+  // world's object list.
   void Add(btCollisionObject& object, int group);
+  // A body waits outside the world until AddWaitingBodies, so that bodies made together (a loss
+  // turns every placed cube into one) enter after the fixed colliders they replace have left,
+  // instead of each pairing with its still fixed neighbours first.
   void Add(btRigidBody& body, int group);
-  void Remove(btCollisionObject& object);  // also for rigid bodies
+  void AddWaitingBodies();                 // in the order they were added; before each step
+  void Remove(btCollisionObject& object);  // also for rigid bodies, waiting or in the world
+  // The broadphase bounds of an object moved by code; nothing for a body still waiting.
+  void UpdateBounds(btCollisionObject& object);
 
  private:
   struct PairFilter;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btOverlappingPairCache> pairs_;  // the broadphase's, kept by us
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlappingPairCallback> ghostPairs_;
   std::unique_ptr<PairFilter> filter_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;  // last: it goes first, while the rest still exists
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;     // it goes first, while the rest still exists
+  std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
 };
 
 }  // namespace engine

@@ -145,7 +145,7 @@ void Build(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
 void Carry(BulletWorld& bullet, RayGrid& grid, ColliderSlot& slot) {
   const Placement placement = PlacementOf(slot.object);
   slot.own->setWorldTransform(placement.pose * Offset(slot, placement.scale));
-  bullet.World().updateSingleAabb(slot.own.get());
+  bullet.UpdateBounds(*slot.own);
   PlaceInGrid(grid, slot);
   slot.syncedStamp = slot.object.GetTransform().LastChange();
 }
@@ -162,7 +162,7 @@ void Carry(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
 }
 
 void Moved(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
-  bullet.World().updateSingleAabb(slot.rigid.get());
+  bullet.UpdateBounds(*slot.rigid);
   for (ColliderSlot* solid : slot.solids) PlaceInGrid(grid, *solid);
 }
 

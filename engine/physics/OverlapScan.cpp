@@ -36,30 +36,62 @@ ColliderPair Ordered(uint64_t a, uint64_t b) { return a < b ? ColliderPair(a, b)
 
 }  // namespace
 
-std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet,
-                                       const std::map<uint64_t, std::unique_ptr<ColliderSlot>>& colliders,
-                                       float depth) {
+namespace {
+
+// The exact test of one pair: the collider pairs of `ghost` (serial `serial`) and `other` that go
+// into each other deeper than `depth`.
+std::vector<ColliderPair> TestPair(BulletWorld& bullet, btGhostObject& ghost, uint64_t serial, btCollisionObject& other,
+                                   float depth) {
   std::vector<ColliderPair> overlaps;
-  for (const auto& [serial, trigger] : colliders) {
-    auto* ghost = trigger->own ? btGhostObject::upcast(trigger->own.get()) : nullptr;
+  const ColliderSlot* plain = ColliderSlotOf(other);
+  DeepestContacts contacts(other);
+  bullet.World().contactPairTest(&ghost, &other, contacts);
+  for (const auto& [part, distance] : contacts.parts) {
+    if (distance >= -depth) continue;
+    if (plain) {
+      overlaps.push_back(Ordered(serial, plain->serial));
+    } else if (const BodySlot* body = BodySlotOf(other); body && part >= 0 && part < int(body->solids.size())) {
+      overlaps.push_back(Ordered(serial, body->solids[size_t(part)]->serial));
+    }
+  }
+  return overlaps;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
+}
+
+}  // namespace
+
+std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint64_t, ColliderSlot*>& triggers,
+                                       float depth, OverlapAnswers& answers) {
+  std::vector<ColliderPair> overlaps;
+  OverlapAnswers kept;
+  for (const auto& [serial, trigger] : triggers) {
+    auto* ghost = btGhostObject::upcast(trigger->own.get());
     if (!ghost) continue;
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
       btCollisionObject& other = *ghost->getOverlappingObject(i);
       const ColliderSlot* plain = ColliderSlotOf(other);
       // Two triggers see each other: measure the pair once, from the older one.
       if (plain && plain->collider.IsTrigger() && plain->serial < serial) continue;
-      DeepestContacts contacts(other);
-      bullet.World().contactPairTest(ghost, &other, contacts);
-      for (const auto& [part, distance] : contacts.parts) {
-        if (distance >= -depth) continue;
-        if (plain) {
-          overlaps.push_back(Ordered(serial, plain->serial));
-        } else if (const BodySlot* body = BodySlotOf(other); body && part >= 0 && part < int(body->solids.size())) {
-          overlaps.push_back(Ordered(serial, body->solids[size_t(part)]->serial));
-        }
-      }
+      const BodySlot* body = plain ? nullptr : BodySlotOf(other);
+      if (!plain && !body) continue;
+      const std::pair<uint64_t, uint64_t> key(serial, plain ? plain->serial : body->serial);
+      auto known = answers.find(key);
+      const bool still = known != answers.end() && known->second.triggerShape == ghost->getCollisionShape() &&
+                         known->second.otherShape == other.getCollisionShape() &&
+                         SamePose(known->second.triggerPose, ghost->getWorldTransform()) &&
+                         SamePose(known->second.otherPose, other.getWorldTransform());
+      OverlapAnswer answer =
+          still ? std::move(known->second)
+                : OverlapAnswer{ghost->getWorldTransform(), other.getWorldTransform(), ghost->getCollisionShape(),
+                                other.getCollisionShape(), TestPair(bullet, *ghost, serial, other, depth)};
+      overlaps.insert(overlaps.end(), answer.overlaps.begin(), answer.overlaps.end());
+      kept.insert_or_assign(key, std::move(answer));
     }
   }
+  answers.swap(kept);
   return overlaps;
 }
 

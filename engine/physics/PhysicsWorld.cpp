@@ -65,7 +65,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   collider.world_ = this;
   collider.slot_ = slot.get();
   colliders_.emplace(collider.serial_, std::move(slot));
-  Build(*bullet_, *rayGrid_, slots);
+  BuildSlots(slots);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -73,13 +73,14 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   TearDown(*bullet_, *rayGrid_, slots);
   std::erase(slots.colliders, collider.slot_);
   colliders_.erase(collider.serial_);
+  triggers_.erase(collider.serial_);
   overlaps_.Forget(collider.serial_);
   collider.world_ = nullptr;
   collider.slot_ = nullptr;
   if (slots.colliders.empty() && !slots.body)
     byObject_.erase(&collider.Object());
   else
-    Build(*bullet_, *rayGrid_, slots);
+    BuildSlots(slots);
 }
 
 void PhysicsWorld::AddBody(Body& body) {
@@ -93,7 +94,7 @@ void PhysicsWorld::AddBody(Body& body) {
   body.world_ = this;
   body.slot_ = slot.get();
   bodies_.emplace(body.serial_, std::move(slot));
-  Build(*bullet_, *rayGrid_, slots);
+  BuildSlots(slots);
 }
 
 void PhysicsWorld::RemoveBody(Body& body) {
@@ -106,13 +107,24 @@ void PhysicsWorld::RemoveBody(Body& body) {
   if (slots.colliders.empty())
     byObject_.erase(&body.Object());
   else
-    Build(*bullet_, *rayGrid_, slots);
+    BuildSlots(slots);
 }
 
 void PhysicsWorld::Rebuild(const SceneObject& object) {
   ObjectSlots& slots = byObject_.at(&object);
   TearDown(*bullet_, *rayGrid_, slots);
+  BuildSlots(slots);
+}
+
+// The overlap scan starts from the triggers alone, so the world keeps them apart from the
+// thousands of solid colliders; whether a collider is one is known only once it is built.
+void PhysicsWorld::BuildSlots(ObjectSlots& slots) {
   Build(*bullet_, *rayGrid_, slots);
+  for (ColliderSlot* slot : slots.colliders)
+    if (slot->own && slot->collider.IsTrigger())
+      triggers_[slot->serial] = slot;
+    else
+      triggers_.erase(slot->serial);
 }
 
 // --- Stepping ---
@@ -120,16 +132,21 @@ void PhysicsWorld::Rebuild(const SceneObject& object) {
 void PhysicsWorld::PhysicsPhase(float scaledDelta) {
   const double now = engine_.GetTime().Now();
   std::erase_if(debugLines_, [now](const DebugLine& line) { return line.expiresAt < now; });
-  owedTime_ = std::min(owedTime_ + scaledDelta, double(kMaxStepsPerFrame) * kFixedStep);
-  while (owedTime_ >= kFixedStep) {
-    owedTime_ -= kFixedStep;
+  owedTime_ = std::min(owedTime_ + scaledDelta, double(kMaxStepsPerFrame) * fixedStep_);
+  while (owedTime_ >= fixedStep_) {
+    owedTime_ -= fixedStep_;
     Step();
   }
 }
 
+void PhysicsWorld::SetFixedStep(float seconds) {
+  if (seconds > 0.0f) fixedStep_ = seconds;
+}
+
 void PhysicsWorld::Step() {
   CarryMovedObjects();
-  bullet_->World().stepSimulation(kFixedStep, /*maxSubSteps=*/0, kFixedStep);
+  bullet_->AddWaitingBodies();
+  bullet_->World().stepSimulation(fixedStep_, /*maxSubSteps=*/0, fixedStep_);
   WriteBackBodies();
   CarryMovedObjects();
   ReportNewOverlaps();
@@ -181,7 +198,8 @@ void PhysicsWorld::WriteBackBodies() {
 // --- Trigger contacts ---
 
 void PhysicsWorld::ReportNewOverlaps() {
-  const std::vector<ColliderPair> fresh = overlaps_.TakeNew(ScanOverlaps(*bullet_, colliders_, kOverlapDepth));
+  const std::vector<ColliderPair> fresh =
+      overlaps_.TakeNew(ScanOverlaps(*bullet_, triggers_, kOverlapDepth, overlapAnswers_));
   // Hooks may add, move and remove colliders: hold the pairs by reference, not by slot.
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> reports;
   reports.reserve(fresh.size());

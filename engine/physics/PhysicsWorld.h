@@ -5,7 +5,7 @@
 // Each step, in this order:
 //  1. Colliders and bodies whose objects were moved by code (transform change stamps) are
 //     carried there; shape, scale and layer changes are built in.
-//  2. One Bullet step of kFixedStep seconds, gravity kGravity.
+//  2. One Bullet step of FixedStep() seconds (kFixedStep unless set), gravity kGravity.
 //  3. Dynamic bodies write their pose to their scene object's world transform; what hangs below
 //     them is carried along.
 //  4. Trigger overlaps are measured: collider pairs on different objects, at least one a
@@ -29,6 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/DebugLine.h"
 #include "engine/physics/ObjectSlots.h"
+#include "engine/physics/OverlapScan.h"
 #include "engine/physics/OverlapTracker.h"
 #include "engine/physics/RayHit.h"
 
@@ -45,7 +46,7 @@ struct ColliderSlot;
 
 class PhysicsWorld : public EngineSystem {
  public:
-  static constexpr float kFixedStep = 1.0f / 50.0f;    // seconds of scaled time per step
+  static constexpr float kFixedStep = 1.0f / 50.0f;    // seconds of scaled time per step, by default
   static constexpr int kMaxStepsPerFrame = 5;          // time owed beyond this many steps is dropped
   static constexpr float kOverlapDepth = 1e-3f;        // world units a trigger pair must interpenetrate
   static constexpr Vec3 kGravity{0.0f, -9.81f, 0.0f};  // world units per second squared
@@ -60,6 +61,10 @@ class PhysicsWorld : public EngineSystem {
   // are hit like solid colliders. A collider that contains the origin (or has it on its surface)
   // is not hit. Moves made by code are seen at once; layer changes from the next step on.
   std::optional<RayHit> RayCast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask = kAllLayers);
+
+  // Seconds of scaled time per step from now on (> 0): a benchmark steps once per frame with it.
+  void SetFixedStep(float seconds);
+  float FixedStep() const { return fixedStep_; }
 
   // A line for the window to draw for `seconds` of scaled time (0: this frame only).
   void DrawDebugLine(Vec3 from, Vec3 to, Color color, float seconds);
@@ -79,6 +84,7 @@ class PhysicsWorld : public EngineSystem {
   void RemoveBody(Body& body);
   // Builds the Bullet objects of `object` anew from its components' fields.
   void Rebuild(const SceneObject& object);
+  void BuildSlots(ObjectSlots& slots);
 
   void Step();
   void CarryMovedObjects();
@@ -92,9 +98,12 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<RayGrid> rayGrid_;
   std::map<uint64_t, std::unique_ptr<ColliderSlot>> colliders_;   // by serial
   std::map<uint64_t, std::unique_ptr<BodySlot>> bodies_;          // by serial
+  std::map<uint64_t, ColliderSlot*> triggers_;                    // the colliders built as triggers, by serial
   std::unordered_map<const SceneObject*, ObjectSlots> byObject_;  // for lookups only, never walked
   OverlapTracker overlaps_;
+  OverlapAnswers overlapAnswers_;  // the exact trigger tests of the last step
   std::vector<DebugLine> debugLines_;
+  float fixedStep_ = kFixedStep;
   double owedTime_ = 0.0;  // scaled seconds not yet simulated
   uint64_t nextSerial_ = 1;
   uint64_t carriedClock_ = 0;  // Transform::ChangeClock() when moved objects were last carried

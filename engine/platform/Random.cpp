@@ -50,9 +50,22 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-Random& SharedRandom() {
-  static Random shared;
-  return shared;
+namespace {
+
+Random& OwnShared() {
+  static Random own;
+  return own;
 }
+
+RandomSource*& Installed() {
+  static RandomSource* installed = nullptr;
+  return installed;
+}
+
+}  // namespace
+
+RandomSource& SharedRandom() { return Installed() ? *Installed() : OwnShared(); }
+
+void InstallSharedRandom(RandomSource* source) { Installed() = source; }
 
 }  // namespace engine

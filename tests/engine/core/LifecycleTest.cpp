@@ -97,6 +97,22 @@ TEST_F(Lifecycle, FindFirstActiveSkipsInactiveAndDisabled) {
   EXPECT_EQ(engine.FindFirstActive<Probe>(), &wanted);
 }
 
+struct UnregisteredProbe : Probe {};  // of no registered type: the engine finds it by its class alone
+
+TEST_F(Lifecycle, FindFirstActiveOfABaseTakesTheEarliestOfEveryClassDerivingFromIt) {
+  SceneObject& first = engine.CreateObject("First");
+  UnregisteredProbe& unregistered = first.AddComponent<UnregisteredProbe>();
+  SceneObject& second = engine.CreateObject("Second");
+  Probe& registered = AddProbe(second, "second");
+  AddProbe(engine.CreateObject("Third"), "third");
+  EXPECT_EQ(engine.FindFirstActive<Probe>(), &unregistered);
+  first.SetActive(false);
+  EXPECT_EQ(engine.FindFirstActive<Probe>(), &registered);
+  EXPECT_EQ(engine.FindFirstActive<UnregisteredProbe>(), nullptr);
+  engine.RemoveNow(second);
+  EXPECT_EQ(engine.FindFirstActive<Probe>()->label, "third");
+}
+
 TEST_F(Lifecycle, ReparentingKeepsWorldPlacement) {
   SceneObject& parent = engine.CreateObject("Parent");
   parent.GetTransform().SetPosition({10, 0, 0});

@@ -24,6 +24,28 @@ TEST_F(BodyTest, AddingABodyMakesAFixedColliderFall) {
   EXPECT_EQ(floor.GetTransform().Position(), Vec3(0, 0, 0));
 }
 
+// A body enters the simulation at the next step: what happens to it before then (a move by code,
+// a push, its removal, a ray) must still count.
+TEST_F(BodyTest, ABodyBeforeItsFirstStepCanBeMovedPushedRemovedAndHit) {
+  engine::SceneObject& moved = Cube("Moved", {0, 5, 0});
+  moved.AddComponent<engine::Body>().SetUseGravity(false);
+  moved.GetTransform().SetPosition({4, 5, 0});
+  engine::SceneObject& pushed = Cube("Pushed", {-4, 5, 0});
+  auto& push = pushed.AddComponent<engine::Body>();
+  push.SetUseGravity(false);
+  push.AddExplosionForce(1000.0f, {-5, 5, 0}, 5.0f);
+  engine::SceneObject& removed = Cube("Removed", {0, 0, 0});
+  removed.AddComponent<engine::Body>();
+  const auto hit = physics.RayCast({4, 10, 0}, {0, -1, 0}, 20.0f);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider->Object().Name(), "Moved");
+  engine.RemoveNow(removed);
+  Steps(1);
+  EXPECT_EQ(moved.GetTransform().Position(), Vec3(4, 5, 0));
+  EXPECT_GT(push.Velocity().x, 0.0f);
+  EXPECT_GT(pushed.GetTransform().Position().x, -4.0f);
+}
+
 TEST_F(BodyTest, KinematicBodyStaysWhereCodePutsIt) {
   engine::SceneObject& cube = Cube("Cube", {0, 5, 0});
   cube.AddComponent<engine::Body>().SetIsKinematic(true);
@@ -133,6 +155,43 @@ std::vector<float> RunPile() {
   }
   engine.Quit();
   return poses;
+}
+
+TEST_F(BodyTest, DebrisPassesThroughDebrisButNotThroughOtherBodiesOrFixedColliders) {
+  // Two cubes made half inside each other: bodies push apart, two pieces of debris fall alike.
+  struct Case {
+    const char* what;
+    bool firstCollides;
+    bool secondCollides;
+    bool pushedApart;
+  };
+  const Case cases[] = {
+      {"two bodies", true, true, true},
+      {"a body and debris", true, false, true},
+      {"two pieces of debris", false, false, false},
+  };
+  for (const Case& c : cases) {
+    engine::Engine scene;
+    engine::SceneObject& first = scene.CreateObject("First");
+    engine::SceneObject& second = scene.CreateObject("Second");
+    second.GetTransform().SetPosition({0.5f, 0, 0});
+    for (engine::SceneObject* cube : {&first, &second}) cube->AddComponent<engine::BoxCollider>();
+    // Marked once in the world, as a loss does: pairs that already exist must drop their contacts.
+    first.AddComponent<engine::Body>().collidesWithBodies = c.firstCollides;
+    second.AddComponent<engine::Body>().collidesWithBodies = c.secondCollides;
+    for (int i = 0; i < 10; ++i) scene.Frame(engine::PhysicsWorld::kFixedStep);
+    const float gap = second.GetTransform().Position().x - first.GetTransform().Position().x;
+    if (c.pushedApart)
+      EXPECT_GT(gap, 0.6f) << c.what;
+    else
+      EXPECT_FLOAT_EQ(gap, 0.5f) << c.what;
+  }
+  // Debris still lands on a fixed collider.
+  engine::SceneObject& floor = Cube("Floor", {0, -1, 0});
+  engine::SceneObject& piece = Cube("Piece", {0, 0.2f, 0});
+  piece.AddComponent<engine::Body>().collidesWithBodies = false;
+  Steps(60);
+  EXPECT_GT(piece.GetTransform().Position().y, floor.GetTransform().Position().y + 0.9f);
 }
 
 TEST(BodyDeterminism, SameSceneTwiceGivesTheSameBytes) {

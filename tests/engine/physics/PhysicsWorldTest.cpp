@@ -18,6 +18,7 @@ TEST(PhysicsClock, StepsAtAFixedRateOverScaledTime) {
     float timeScale;
     std::vector<float> frames;
     int expectedSteps;
+    float step = PhysicsWorld::kFixedStep;
   };
   const Case cases[] = {
       {"less than a step", 1.0f, {0.015f}, 0},
@@ -26,6 +27,8 @@ TEST(PhysicsClock, StepsAtAFixedRateOverScaledTime) {
       {"a long frame is cut", 1.0f, {1.0f}, PhysicsWorld::kMaxStepsPerFrame},
       {"half speed", 0.5f, std::vector<float>(10, PhysicsWorld::kFixedStep), 5},
       {"paused", 0.0f, {1.0f, 1.0f}, 0},
+      {"a step set to the frame time: one a frame", 1.0f, std::vector<float>(60, 1.0f / 60.0f), 60, 1.0f / 60.0f},
+      {"a long frame with a set step", 1.0f, {1.0f}, PhysicsWorld::kMaxStepsPerFrame, 1.0f / 60.0f},
   };
   engine::RegisterPhysicsTypes();
   for (const Case& c : cases) {
@@ -33,10 +36,10 @@ TEST(PhysicsClock, StepsAtAFixedRateOverScaledTime) {
     engine::SceneObject& cube = engine.CreateObject("Cube");
     cube.AddComponent<engine::BoxCollider>();
     auto& body = cube.AddComponent<engine::Body>();
+    engine.System<PhysicsWorld>().SetFixedStep(c.step);
     engine.GetTime().SetScale(c.timeScale);
     for (float frame : c.frames) engine.Frame(frame);
-    EXPECT_NEAR(body.Velocity().y, PhysicsWorld::kGravity.y * PhysicsWorld::kFixedStep * float(c.expectedSteps), 1e-4f)
-        << c.what;
+    EXPECT_NEAR(body.Velocity().y, PhysicsWorld::kGravity.y * c.step * float(c.expectedSteps), 1e-4f) << c.what;
   }
 }
 

@@ -1,6 +1,9 @@
 // Trigger contacts: new overlaps reported once to both sides after a step, lasting overlaps not
 // again, touching faces not at all, and the ways a collider can come into a trigger.
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <set>
 
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -66,6 +69,54 @@ TEST_P(MovedIntoTrigger, ReportsOnceToEachSideUntilItLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, MovedIntoTrigger, ::testing::Values(Mover::Kinematic, Mover::Floating, Mover::Fixed));
+
+// Random unit cubes on a quarter grid, a third of them triggers, a few teleported in every step:
+// each trigger must hear of exactly the cubes that came into it, against a brute-force test of
+// every pair (unturned unit cubes interpenetrate when they are closer than 1 on every axis). Most
+// pairs keep their place from step to step, so remembered answers are checked along the way.
+TEST_F(TriggerContactTest, NewOverlapsAgreeWithBruteForceWhileCubesJumpAround) {
+  std::mt19937 random(20261225);
+  auto cell = [&] { return static_cast<float>(std::uniform_int_distribution<int>(0, 20)(random)) * 0.25f; };
+  std::vector<engine::SceneObject*> cubes;
+  std::vector<ContactLog*> logs;  // nullptr for the cubes that are not triggers
+  for (int i = 0; i < 36; ++i) {
+    const bool trigger = i % 3 == 0;
+    cubes.push_back(&Cube("Cube " + std::to_string(i), {cell(), cell(), cell() * 0.2f}, 0, trigger));
+    logs.push_back(trigger ? &Listen(*cubes.back()) : nullptr);
+  }
+  auto inside = [&](size_t a, size_t b) {
+    const Vec3 gap = glm::abs(cubes[a]->GetTransform().Position() - cubes[b]->GetTransform().Position());
+    return gap.x < 1.0f && gap.y < 1.0f && gap.z < 1.0f;
+  };
+  std::set<std::pair<size_t, size_t>> before;
+  int news = 0;
+  for (int step = 0; step < 120; ++step) {
+    for (int move = 0; move < 3; ++move) {
+      const size_t which = std::uniform_int_distribution<size_t>(0, cubes.size() - 1)(random);
+      cubes[which]->GetTransform().SetPosition({cell(), cell(), cell() * 0.2f});
+    }
+    for (ContactLog* log : logs)
+      if (log) log->others.clear();
+    Steps(1);
+    std::set<std::pair<size_t, size_t>> now;
+    for (size_t a = 0; a < cubes.size(); ++a)
+      for (size_t b = 0; b < cubes.size(); ++b)
+        if (a != b && logs[a] && inside(a, b)) now.emplace(a, b);
+    for (size_t a = 0; a < cubes.size(); ++a) {
+      if (!logs[a]) continue;
+      Names expected;
+      for (const auto& [trigger, other] : now)
+        if (trigger == a && !before.contains({a, other})) expected.push_back(cubes[other]->Name());
+      Names heard = logs[a]->Names();
+      std::sort(expected.begin(), expected.end());
+      std::sort(heard.begin(), heard.end());
+      ASSERT_EQ(heard, expected) << "trigger " << cubes[a]->Name() << " in step " << step;
+      news += static_cast<int>(expected.size());
+    }
+    before = std::move(now);
+  }
+  EXPECT_GT(news, 40) << "the cubes should meet often enough to mean something";
+}
 
 TEST_F(TriggerContactTest, FaceTouchingNeighboursDoNotCount) {
   Cube("Newest", {0, 0, 0});

@@ -143,5 +143,36 @@ TEST(RandomTest, Value01CoversTheUnitIntervalEvenly) {
   }
 }
 
+// A generator that counts what it was asked, to see whose draws the shared generator serves.
+class CountingSource final : public RandomSource {
+ public:
+  void Seed(std::uint64_t seed) override { seeded = seed; }
+  std::int32_t Range(std::int32_t minInclusive, std::int32_t) override {
+    ++draws;
+    return minInclusive;
+  }
+  float Range(float minInclusive, float) override {
+    ++draws;
+    return minInclusive;
+  }
+  std::uint64_t seeded = 0;
+  int draws = 0;
+};
+
+TEST(SharedRandomTest, AnInstalledSourceServesEveryDrawUntilTheEnginesOwnComesBack) {
+  SharedRandom().Seed(9);
+  const std::int32_t ownFirst = SharedRandom().Range(0, 1000);
+  CountingSource counting;
+  InstallSharedRandom(&counting);
+  SharedRandom().Seed(4);
+  SharedRandom().Range(0, 10);
+  SharedRandom().Value01();
+  InstallSharedRandom(nullptr);
+  EXPECT_EQ(counting.seeded, 4u);
+  EXPECT_EQ(counting.draws, 2);
+  SharedRandom().Seed(9);  // the engine's own, untouched by what the installed one was asked
+  EXPECT_EQ(SharedRandom().Range(0, 1000), ownFirst);
+}
+
 }  // namespace
 }  // namespace engine
