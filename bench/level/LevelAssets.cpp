@@ -93,6 +93,33 @@ int KeepOnePraiseText(ordered_json& node) {
   return met;
 }
 
+// Opens the scene on the level itself: no loading screen covers the first taps (the benchmark's
+// data folder is fresh, as a first launch's is). Returns the object paths of the screens it shut.
+void SkipLoadingScreens(ordered_json& object, std::set<std::string>& screens) {
+  if (auto components = object.find("components"); components != object.end()) {
+    for (auto& component : *components) {
+      if (component.value("type", "") != "LoadingScreen") continue;
+      ordered_json& fields = component["fields"];
+      fields["enableOnStart"] = false;
+      if (auto screen = fields.find("loadingScreenObject"); screen != fields.end() && screen->is_object())
+        screens.insert(screen->value("ref", ""));
+    }
+  }
+  if (auto children = object.find("children"); children != object.end())
+    for (auto& child : *children) SkipLoadingScreens(child, screens);
+}
+
+void Deactivate(ordered_json& object, const std::string& path, const std::set<std::string>& paths) {
+  if (paths.contains(path)) object["active"] = false;
+  if (auto children = object.find("children"); children != object.end())
+    for (auto& child : *children) {
+      std::string childPath = path;  // appended, as `a + "/" + b` trips g++ 12's -Wrestrict when optimised
+      childPath += '/';
+      childPath += child.value("name", "");
+      Deactivate(child, childPath, paths);
+    }
+}
+
 // Copies the templates that `roots` name, and those that they name in turn, each once.
 void CopyReferencedTemplates(const fs::path& source, const fs::path& target, std::vector<std::string> pending) {
   std::set<std::string> copied = {kLevelTemplatePath};
@@ -121,6 +148,9 @@ void WriteLevelAssets(const fs::path& source, const fs::path& target, const Leve
   int aimed = 0;
   for (auto& object : scene["objects"]) aimed += AimLevelSystems(object);
   if (aimed == 0) throw std::runtime_error((source / kScenePath).string() + " has no LevelSystem to build the level");
+  std::set<std::string> loadingScreens;
+  for (auto& object : scene["objects"]) SkipLoadingScreens(object, loadingScreens);
+  for (auto& object : scene["objects"]) Deactivate(object, '/' + object.value("name", ""), loadingScreens);
   WriteJson(target / kScenePath, scene);
 
   const ordered_json cube = ReadJson(source / kCubeTemplatePath);

@@ -8,6 +8,7 @@
 
 #include "bench/level/LevelAssets.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/Preferences.h"
 #include "game/GameController.h"
 #include "game/MainCubeManager.h"
 
@@ -44,6 +45,9 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
   zelvorn_app::SessionOptions options;  // its scene is build index 0, the only one of the build list
   options.assets = folder_.Path() / "assets";
   options.dataDir = folder_.Path() / "data";  // fresh, so no stored level index picks another level
+  // ... but of a player who has finished the tutorial, so that the first taps reach the level.
+  fs::create_directories(*options.dataDir);
+  engine::Preferences::Open(*options.dataDir / "prefs.sqlite3").SetInt("state", 1);
   options.seed = settings.seed;
   options.frameTime = kFrameSeconds;
   options.trace = settings.trace;
