@@ -157,8 +157,9 @@ std::vector<float> RunPile() {
   return poses;
 }
 
-TEST_F(BodyTest, DebrisPassesThroughDebrisButNotThroughOtherBodiesOrFixedColliders) {
+TEST(BodyDebris, DebrisPassesThroughDebrisButNotThroughOtherBodies) {
   // Two cubes made half inside each other: bodies push apart, two pieces of debris fall alike.
+  // Each case builds its own engine, so this test stays out of the fixture, which holds one.
   struct Case {
     const char* what;
     bool firstCollides;
@@ -186,7 +187,9 @@ TEST_F(BodyTest, DebrisPassesThroughDebrisButNotThroughOtherBodiesOrFixedCollide
     else
       EXPECT_FLOAT_EQ(gap, 0.5f) << c.what;
   }
-  // Debris still lands on a fixed collider.
+}
+
+TEST_F(BodyTest, DebrisStillLandsOnAFixedCollider) {
   engine::SceneObject& floor = Cube("Floor", {0, -1, 0});
   engine::SceneObject& piece = Cube("Piece", {0, 0.2f, 0});
   piece.AddComponent<engine::Body>().collidesWithBodies = false;
