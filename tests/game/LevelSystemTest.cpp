@@ -27,18 +27,18 @@ struct LevelScene {
   void Load(bool initializeOnStart, bool randomize, int32_t sceneIndex, std::optional<int32_t> storedIndex,
             std::optional<int32_t> storedRandom = std::nullopt) {
     zelvorn_app::RegisterAllTypes();
-    json prefabs = json::array();
+    json levelTemplates = json::array();
     for (int i = 0; i < kLevels; ++i) {
       const auto file = folder.Path() / ("level-" + std::to_string(i) + ".json");
       std::ofstream(file) << json{{"type", "template"}, {"object", {{"name", "L" + std::to_string(i)}}}};
-      prefabs.push_back({{"template", file.string()}});
+      levelTemplates.push_back({{"template", file.string()}});
     }
     const json levelSystem = {{"type", "LevelSystem"},
                               {"fields",
                                {{"initializeOnStart", initializeOnStart},
                                 {"randomizeLevelsAfterLastLevel", randomize},
                                 {"instantiateInParent", {{"ref", "Holder"}}},
-                                {"levelPrefabs", prefabs},
+                                {"levelPrefabs", levelTemplates},
                                 {"currentLeveltext", {{"ref", "Label"}}},
                                 {"currentLevelIndex", sceneIndex}}}};
     const json scene = {{"type", "scene"},
