@@ -17,7 +17,7 @@ double FrameGoalMicroseconds(int64_t cubes) { return cubes <= 100 ? 3.0 : cubes 
 
 void LevelFrames(benchmark::State& state) {
   try {
-    level_bench::LevelRun run({.cubes = static_cast<int32_t>(state.range(0)), .frames = kFrames, .trace = {}});
+    level_bench::LevelRun run({.cubes = static_cast<int32_t>(state.range(0)), .trace = {}});
     for (auto _ : state) run.Frame();
     state.counters["build_ms"] = run.BuildMilliseconds();
     bench::SetGoal(state, FrameGoalMicroseconds(state.range(0)));
@@ -25,7 +25,7 @@ void LevelFrames(benchmark::State& state) {
     state.counters["hits_total"] = static_cast<double>(run.HitsTotal());
     const level_bench::ScenarioResults results = level_bench::ResultsOf(run);
     const auto reference = level_bench::ReferenceResults(run.Layout().Cubes(), level_bench::kScenarioSeed, kFrames);
-    if (reference && !(reference->thisEngine == results))
+    if (reference && !(*reference == results))
       state.SkipWithError(("the reference results differ: " + level_bench::Describe(results)).c_str());
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());

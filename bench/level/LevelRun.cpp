@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "bench/level/LevelAssets.h"
+#include "bench/level/ScenarioTaps.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameController.h"
@@ -21,17 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The taps of a run of `frames` frames, as an input script: one in every kTapEvery-th frame. An
-// event at time t goes to the frame that starts at t, so the tap of frame k is at (k - 1) frames.
-fs::path WriteTapScript(const fs::path& file, int64_t frames) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.precision(17);
-  for (int64_t k = kTapEvery; k <= frames; k += kTapEvery)
-    out << static_cast<double>(k - 1) * kFrameSeconds << " tap 0.5 0.5\n";
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-  return file;
 }
 
 Cell CellOf(engine::Vec3 position) {
@@ -51,7 +40,6 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
   options.seed = settings.seed;
   options.frameTime = kFrameSeconds;
   options.trace = settings.trace;
-  options.script = WriteTapScript(folder_.Path() / "taps.txt", settings.frames);
   options.prepareEngine = [](engine::Engine& engine) {
     engine.System<engine::PhysicsWorld>().SetFixedStep(static_cast<float>(kFrameSeconds));
   };
@@ -64,6 +52,9 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
   session_ = zelvorn_app::GameSession::Start(options, error);
   buildMilliseconds_ = MillisecondsSince(buildStart);
   if (!session_) throw std::runtime_error(error);
+  engine::SceneObject& tapper = session_->GetEngine().CreateObject("Scenario Taps");
+  tapper.SurviveSceneLoads();
+  taps_ = &tapper.AddComponent<ScenarioTaps>();
   if (PlacedCubes() != layout_.Cubes())
     throw std::runtime_error("the level holds " + std::to_string(PlacedCubes()) + " cubes, not the layout's " +
                              std::to_string(layout_.Cubes()));
@@ -77,8 +68,6 @@ LevelRun::~LevelRun() {
 void LevelRun::Frame() {
   const int32_t cubesBefore = PlacedCubes();
   const Cell previewBefore = PreviewCell();
-  session_->FeedScript();
-  tapsFed_ += static_cast<int64_t>(session_->GetEngine().PendingInput().taps.size());
   session_->Frame(static_cast<float>(kFrameSeconds));
   // A paste probes at once and the count is cleared 0.1 s later, so at the end of the frame of
   // a paste it holds that paste's hits (the taps lie 0.5 s apart).
@@ -92,6 +81,8 @@ void LevelRun::Frame() {
   if (hopFrame && !moved) ++stuck_;
   if (moved && !hopFrame && FramesRun() % kTapEvery != 0 && strayHopFrame_ == 0) strayHopFrame_ = FramesRun();
 }
+
+int64_t LevelRun::TapsFed() const { return taps_->Taps(); }
 
 Cell LevelRun::PreviewCell() const {
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();

@@ -2,7 +2,7 @@
 // One run of the benchmark level, headless: the level's assets written to a private folder, the
 // scenario's generator installed as the engine's shared one, the level scene started with its
 // seed, then frames at 1/60 s, one physics step each, with a tap at the screen centre in every
-// 30th frame. The preview hops by the game's own timer (0.7 s: every 42nd frame); the run
+// 30th frame (ScenarioTaps). The preview hops by the game's own timer (0.7 s: every 42nd frame); the run
 // watches it so that a hop off the scenario's frames shows.
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +16,8 @@
 
 namespace level_bench {
 
+class ScenarioTaps;
+
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 inline constexpr int64_t kTapEvery = 30;  // frames
 inline constexpr int64_t kHopEvery = 42;  // frames: the level's cubeChangePlaceSpeed of 0.7 s
@@ -24,7 +26,6 @@ inline constexpr uint64_t kScenarioSeed = 2;
 struct LevelRunSettings {
   int32_t cubes = 0;                           // N, the initial cubes: at least 1
   uint64_t seed = kScenarioSeed;               // of the scenario's generator
-  int64_t frames = 600;                        // the frames the run will play; the taps are scripted for them
   std::optional<std::filesystem::path> trace;  // the game's trace, to see where a run went
 };
 
@@ -49,7 +50,7 @@ class LevelRun {
   // One frame, with the tap due in it if any.
   void Frame();
   int64_t FramesRun() const { return session_->FramesRun(); }
-  int64_t TapsFed() const { return tapsFed_; }
+  int64_t TapsFed() const;
   // The level's cubes now: the initial ones and every pasted one.
   int32_t PlacedCubes() const;
   // The neighbour-ray hits of every paste so far, summed.
@@ -72,13 +73,13 @@ class LevelRun {
   engine::test::TempFolder folder_;
   double assetsMilliseconds_ = 0.0;
   double buildMilliseconds_ = 0.0;
-  int64_t tapsFed_ = 0;
   int64_t hitsTotal_ = 0;
   int64_t lostAtFrame_ = 0;
   int64_t stuck_ = 0;
   int64_t strayHopFrame_ = 0;
   ScenarioRandom random_;
   std::unique_ptr<zelvorn_app::GameSession> session_;
+  const ScenarioTaps* taps_ = nullptr;  // on an object of the session's that survives scene loads
 };
 
 }  // namespace level_bench

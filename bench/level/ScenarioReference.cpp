@@ -8,24 +8,18 @@ namespace {
 
 struct ReferenceRow {
   int32_t cubes;
-  ScenarioReference reference;
+  ScenarioResults reference;
 };
 
 constexpr std::array kReference = {
-    ReferenceRow{100,
-                 {.published = {.cubesEnd = 120, .hitsTotal = 21, .taps = 20, .stuck = 0, .preview = {-3, 2}},
-                  .thisEngine = {.cubesEnd = 120, .hitsTotal = 23, .taps = 20, .stuck = 0, .preview = {-7, 4}}}},
-    ReferenceRow{1'000,
-                 {.published = {.cubesEnd = 1'020, .hitsTotal = 30, .taps = 20, .stuck = 0, .preview = {29, 34}},
-                  .thisEngine = {.cubesEnd = 1'020, .hitsTotal = 29, .taps = 20, .stuck = 0, .preview = {19, 40}}}},
-    ReferenceRow{10'000,
-                 {.published = {.cubesEnd = 10'020, .hitsTotal = 21, .taps = 20, .stuck = 0, .preview = {-6, 89}},
-                  .thisEngine = {.cubesEnd = 10'020, .hitsTotal = 23, .taps = 20, .stuck = 0, .preview = {-7, 94}}}},
+    ReferenceRow{100, {.cubesEnd = 120, .hitsTotal = 21, .taps = 20, .stuck = 0, .preview = {-3, 2}}},
+    ReferenceRow{1'000, {.cubesEnd = 1'020, .hitsTotal = 30, .taps = 20, .stuck = 0, .preview = {29, 34}}},
+    ReferenceRow{10'000, {.cubesEnd = 10'020, .hitsTotal = 21, .taps = 20, .stuck = 0, .preview = {-6, 89}}},
 };
 
 }  // namespace
 
-std::optional<ScenarioReference> ReferenceResults(int32_t cubes, uint64_t seed, int64_t frames) {
+std::optional<ScenarioResults> ReferenceResults(int32_t cubes, uint64_t seed, int64_t frames) {
   if (seed != kScenarioSeed || frames != 600) return std::nullopt;
   for (const ReferenceRow& row : kReference)
     if (row.cubes == cubes) return row.reference;

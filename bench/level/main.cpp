@@ -71,25 +71,18 @@ int CheckReference(const Options& options, const level_bench::LevelRun& run,
     std::printf("reference=none\n");
     return run.StrayHopFrame() == 0 ? 0 : 3;
   }
-  std::printf("reference_published=%s\n", level_bench::Describe(reference->published).c_str());
-  if (run.StrayHopFrame() == 0 && results == reference->published) {
-    std::printf("reference=matched\n");
-    return 0;
-  }
-  if (run.StrayHopFrame() == 0 && results == reference->thisEngine) {
-    std::printf("reference=matched in this engine's order (%s)\n", level_bench::kStepThatDiffers);
+  if (run.StrayHopFrame() == 0 && results == *reference) {
+    std::printf("reference=matched %s\n", level_bench::Describe(*reference).c_str());
     return 0;
   }
   std::printf("reference=DIFFERS\n");
-  std::fprintf(stderr, "level_bench: N=%d reached %s\nlevel_bench: the reference is %s in this engine's order\n",
-               options.cubes, level_bench::Describe(results).c_str(),
-               level_bench::Describe(reference->thisEngine).c_str());
+  std::fprintf(stderr, "level_bench: N=%d reached %s\nlevel_bench: the reference is %s\n", options.cubes,
+               level_bench::Describe(results).c_str(), level_bench::Describe(*reference).c_str());
   return 3;
 }
 
 int RunFrames(const Options& options) {
-  level_bench::LevelRun run(
-      {.cubes = options.cubes, .seed = options.seed, .frames = options.frames, .trace = options.trace});
+  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .trace = options.trace});
   std::vector<double> frameMicroseconds;
   frameMicroseconds.reserve(static_cast<size_t>(options.frames));
   for (int64_t i = 0; i < options.frames; ++i) {
@@ -115,7 +108,7 @@ int RunFrames(const Options& options) {
 }
 
 int BuildOnly(const Options& options) {
-  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .frames = options.frames, .trace = {}});
+  level_bench::LevelRun run({.cubes = options.cubes, .seed = options.seed, .trace = {}});
   std::printf("build_ms=%.1f\n", run.BuildMilliseconds());
   PrintSetupLine(options, run);
   run.Finish();
