@@ -125,7 +125,10 @@ struct PairLeaves : btDbvt::ICollide {
 void BulletWorld::AddWaitingBodies() {
   if (waiting_.empty()) return;
   broadphase_->m_deferedcollide = true;
-  for (const auto& [body, group] : waiting_) world_->addRigidBody(body, group, kAllGroups);
+  for (const auto& [body, group] : waiting_) {
+    world_->addRigidBody(body, group, kAllGroups);
+    if (!body->isStaticOrKinematicObject()) ++dynamicBodies_;
+  }
   broadphase_->m_deferedcollide = false;
   waiting_.clear();
   PairLeaves pairing(*broadphase_->getOverlappingPairCache());
@@ -134,14 +137,24 @@ void BulletWorld::AddWaitingBodies() {
   moving.collideTTpersistentStack(moving.m_root, moving.m_root, pairing);
 }
 
+void BulletWorld::Step(btScalar seconds) {
+  if (dynamicBodies_ > 0) {
+    world_->stepSimulation(seconds, /*maxSubSteps=*/0, seconds);
+    return;
+  }
+  broadphase_->calculateOverlappingPairs(dispatcher_.get());
+}
+
 void BulletWorld::UpdateBounds(btCollisionObject& object) {
   if (object.getBroadphaseHandle()) world_->updateSingleAabb(&object);
 }
 
 void BulletWorld::Remove(btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0)
+    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0) {
       world_->removeRigidBody(body);
+      if (!body->isStaticOrKinematicObject()) --dynamicBodies_;
+    }
     return;
   }
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();

@@ -36,6 +36,10 @@ class BulletWorld {
   void Remove(btCollisionObject& object);  // also for rigid bodies, waiting or in the world
   // The broadphase bounds of an object moved by code; nothing for a body still waiting.
   void UpdateBounds(btCollisionObject& object);
+  // One step of the simulation. With no dynamic body in the world nothing can move, touch or
+  // fall asleep (moves by code teleport, so kinematic bodies have no velocity), so only the
+  // broadphase's pairs are kept up, as a step would.
+  void Step(btScalar seconds);
 
  private:
   struct PairFilter;
@@ -48,6 +52,7 @@ class BulletWorld {
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;     // it goes first, while the rest still exists
   std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
+  size_t dynamicBodies_ = 0;                           // in world_
 };
 
 }  // namespace engine

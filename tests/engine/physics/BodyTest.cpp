@@ -57,6 +57,29 @@ TEST_F(BodyTest, KinematicBodyStaysWhereCodePutsIt) {
   EXPECT_EQ(cube.GetComponent<engine::Body>()->Velocity(), Vec3(0.0f));
 }
 
+// Steps skip the simulation while no dynamic body is in the world: leaving, turning kinematic and
+// turning back must keep that count right, or a falling body would freeze in mid-air.
+TEST_F(BodyTest, BodiesKeepFallingWhileOthersLeaveOrTurnKinematic) {
+  engine::SceneObject& leaving = Cube("Leaving", {0, 5, 0});
+  leaving.AddComponent<engine::Body>();
+  engine::SceneObject& falling = Cube("Falling", {3, 5, 0});
+  falling.AddComponent<engine::Body>();
+  engine::SceneObject& switching = Cube("Switching", {6, 5, 0});
+  auto& switched = switching.AddComponent<engine::Body>();
+  Steps(1);
+  engine.RemoveNow(leaving);
+  switched.SetIsKinematic(true);
+  const float held = switching.GetTransform().Position().y;
+  Steps(25);  // half a second: a fall of about 1.2
+  EXPECT_LT(falling.GetTransform().Position().y, 4.0f);
+  EXPECT_EQ(switching.GetTransform().Position().y, held);
+
+  engine.RemoveNow(falling);
+  switched.SetIsKinematic(false);
+  Steps(25);
+  EXPECT_LT(switching.GetTransform().Position().y, held - 1.0f);
+}
+
 TEST_F(BodyTest, ExplosionPushesNearerBodiesHarderAndMissesThoseBeyondItsRadius) {
   // As at a loss: the cubes are fixed children of the spawner until each gets a body, is pushed
   // away from (0, 0, -1) and leaves its parent.
