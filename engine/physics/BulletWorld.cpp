@@ -142,7 +142,9 @@ void BulletWorld::Step(btScalar seconds) {
     world_->stepSimulation(seconds, /*maxSubSteps=*/0, seconds);
     return;
   }
-  broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  // Without a move since the last step the broadphase has nothing to tidy; its per-step
+  // re-balancing of the fixed tree would be all the work left.
+  if (broadphase_->m_needcleanup) broadphase_->calculateOverlappingPairs(dispatcher_.get());
 }
 
 void BulletWorld::UpdateBounds(btCollisionObject& object) {

@@ -38,7 +38,7 @@ class BulletWorld {
   void UpdateBounds(btCollisionObject& object);
   // One step of the simulation. With no dynamic body in the world nothing can move, touch or
   // fall asleep (moves by code teleport, so kinematic bodies have no velocity), so only the
-  // broadphase's pairs are kept up, as a step would.
+  // broadphase's pairs are kept up after a move, as a step would.
   void Step(btScalar seconds);
 
  private:
