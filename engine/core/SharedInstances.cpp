@@ -1,21 +1,30 @@
 #include "engine/core/SharedInstances.h"
 
+#include <atomic>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 
-Component* SharedInstances::Get(std::type_index type) const {
-  auto it = entries_.find(type);
-  return it == entries_.end() ? nullptr : it->second.component.Get();
+Component* SharedInstances::Get(size_t slot) const {
+  return slot < entries_.size() ? entries_[slot].component.Get() : nullptr;
 }
 
-void SharedInstances::Set(std::type_index type, Component& component, SharedScope scope) {
-  entries_[type] = Entry{Ref<Component>(component), scope};
+void SharedInstances::Set(size_t slot, Component& component, SharedScope scope) {
+  if (slot >= entries_.size()) entries_.resize(slot + 1);
+  entries_[slot] = Entry{Ref<Component>(component), scope};
 }
 
 void SharedInstances::ClearScene() {
-  std::erase_if(entries_, [](const auto& entry) { return entry.second.scope == SharedScope::Scene; });
+  for (Entry& entry : entries_)
+    if (entry.scope == SharedScope::Scene) entry = Entry{};
+}
+
+// Classes may first ask for their slot on different threads (a test's engines).
+size_t SharedInstances::NewSlot() {
+  static std::atomic<size_t> next = 0;
+  return next.fetch_add(1);
 }
 
 namespace detail {

@@ -2,8 +2,8 @@
 // Shared instances: for each class that keeps one live component as "the" instance (the level's
 // controller, the main cube, the scheduler, ...), which component that is. The table belongs to
 // the engine, so it starts empty with every engine and needs no reset between runs.
-#include <typeindex>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -17,20 +17,24 @@ enum class SharedScope {
   Launch,  // kept until its component is destroyed (components on objects that survive scene loads)
 };
 
+// Each class with a shared instance has a slot number of its own, the same in every engine of the
+// process; game code asks for its instance every frame, so a lookup is an index, not a hash.
 class SharedInstances {
  public:
-  // The live component set for `type`; nullptr when none is set or it was destroyed.
-  Component* Get(std::type_index type) const;
-  void Set(std::type_index type, Component& component, SharedScope scope);
+  // The live component set in `slot`; nullptr when none is set or it was destroyed.
+  Component* Get(size_t slot) const;
+  void Set(size_t slot, Component& component, SharedScope scope);
   // Drops every Scene entry: called after a scene's objects are destroyed.
   void ClearScene();
+
+  static size_t NewSlot();
 
  private:
   struct Entry {
     Ref<Component> component;
     SharedScope scope = SharedScope::Scene;
   };
-  std::unordered_map<std::type_index, Entry> entries_;
+  std::vector<Entry> entries_;  // by slot
 };
 
 namespace detail {
@@ -46,17 +50,23 @@ struct SharedInstance {
   // nullptr when none is set, it was destroyed, or no engine runs.
   static T* Get() {
     SharedInstances* table = detail::CurrentSharedInstances();
-    return table ? static_cast<T*>(table->Get(typeid(T))) : nullptr;
+    return table ? static_cast<T*>(table->Get(Slot())) : nullptr;
   }
   // `component` becomes the instance, replacing any other.
   static void Set(T& component, SharedScope scope = SharedScope::Scene) {
-    if (SharedInstances* table = detail::CurrentSharedInstances()) table->Set(typeid(T), component, scope);
+    if (SharedInstances* table = detail::CurrentSharedInstances()) table->Set(Slot(), component, scope);
   }
   // `component` becomes the instance unless a live one is set; true when it is the instance now.
   static bool SetIfNone(T& component, SharedScope scope) {
     if (T* current = Get()) return current == &component;
     Set(component, scope);
     return Get() == &component;
+  }
+
+ private:
+  static size_t Slot() {
+    static const size_t slot = SharedInstances::NewSlot();
+    return slot;
   }
 };
 
