@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/data/DataError.h"
@@ -57,6 +59,15 @@ Vec3 ReadVec3(const json& v, Vec3 fallback) {
   return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
 }
 
+// The object and everything below it: the nodes are reserved at once, since a level holds
+// thousands.
+size_t CountObjects(const json& object) {
+  size_t count = 1;
+  if (auto children = object.find("children"); children != object.end())
+    for (const json& child : *children) count += CountObjects(child);
+  return count;
+}
+
 // A reference or hook target still to be resolved once every node of the file is known.
 struct PendingRef {
   const json* value;
@@ -69,12 +80,14 @@ class Loader {
  public:
   Loader(Blueprint& bp, const TemplateLoader& loadTemplate) : bp_(bp), loadTemplate_(loadTemplate) {}
 
-  void Run() {
-    const json& doc = bp_.document;
+  void Run(const json& doc) {
     bp_.isScene = doc.at("type") == "scene";
     if (bp_.isScene) {
       bp_.name = doc.at("name").get<std::string>();
       const json& objects = doc.at("objects");
+      size_t count = 0;
+      for (const json& object : objects) count += CountObjects(object);
+      bp_.nodes.reserve(count);
       const Path document;
       const Path objectsPath(document, "objects");
       for (size_t i = 0; i < objects.size(); ++i) bp_.roots.push_back(ReadObject(objects[i], Path(objectsPath, i), -1));
@@ -114,6 +127,7 @@ class Loader {
       Fail(Path(pointer, "surviveSceneLoads"), "only root objects of a scene can survive scene loads");
     if (auto components = object.find("components"); components != object.end()) {
       const Path componentsPath(pointer, "components");
+      node(index).components.reserve(components->size());
       for (size_t i = 0; i < components->size(); ++i)
         node(index).components.push_back(ReadComponent((*components)[i], Path(componentsPath, i)));
     }
@@ -133,17 +147,35 @@ class Loader {
     ComponentBlueprint out{type, {}};
     if (auto fields = component.find("fields"); fields != component.end()) {
       const Path fieldsPath(pointer, "fields");
+      out.fields.reserve(fields->size());
       for (auto it = fields->begin(); it != fields->end(); ++it) {
         const Path fieldPointer(fieldsPath, it.key());
         const FieldInfo* field = type->FindField(it.key());
         if (!field) Fail(fieldPointer, "unknown field \"" + it.key() + "\" of " + typeName);
-        CheckValue(field->shape, *it, fieldPointer);
-        out.fields.emplace_back(field, &*it);
+        out.fields.emplace_back(field, &KeepValue(field->shape, *it, fieldPointer));
       }
     }
     const auto fields = component.find("fields");
     CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
     return out;
+  }
+
+  // Copies a field value out of the document and checks it where it stays: refs and templates
+  // are found by the address of their value. A value that none points into is shared by every
+  // field of the same shape that sets the same one (a level's cubes all set the same mesh and
+  // colour), which has passed the same check; its text finds it, and equality keeps apart the
+  // values that only look alike.
+  const json& KeepValue(const FieldShape& shape, const json& value, const Path& pointer) {
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (auto it = shared_.find(text); it != shared_.end() && it->second.shape == &shape && *it->second.value == value)
+      return *it->second.value;
+    const size_t refsBefore = pending_.size();
+    const size_t templatesBefore = bp_.templates.size();
+    const json& kept = bp_.values.emplace_back(value);
+    CheckValue(shape, kept, pointer);
+    if (pending_.size() == refsBefore && bp_.templates.size() == templatesBefore)
+      shared_.try_emplace(std::move(text), SharedValue{&shape, &kept});
+    return kept;
   }
 
   // Absent or null (or an empty array where one entry is read): either way the scene has not
@@ -400,6 +432,11 @@ class Loader {
   Blueprint& bp_;
   const TemplateLoader& loadTemplate_;
   std::vector<PendingRef> pending_;
+  struct SharedValue {
+    const FieldShape* shape;
+    const json* value;
+  };
+  std::unordered_map<std::string, SharedValue> shared_;  // field values shared so far, by their text
 };
 
 }  // namespace
@@ -408,20 +445,22 @@ std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::files
                                                  const JsonSchema& schema, const TemplateLoader& loadTemplate) {
   auto bp = std::make_unique<Blueprint>();
   bp->file = name;
-  bp->document = std::move(document);
-  if (auto violation = schema.Validate(bp->document))
+  if (auto violation = schema.Validate(document))
     throw DataError(name.generic_string(), violation->pointer, violation->message);
-  Loader(*bp, loadTemplate).Run();
+  Loader(*bp, loadTemplate).Run(document);
   return bp;
 }
 
 std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot, const std::filesystem::path& file,
                                          const JsonSchema& schema, const TemplateLoader& loadTemplate) {
-  const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
-  if (!text) throw DataError(file.generic_string(), "", kUnreadable);
-  JsonTextFault fault;
-  std::optional<json> document = ParseJsonText(*text, fault);
-  if (!document) throw ToDataError(file.generic_string(), fault);
+  std::optional<json> document;
+  {  // the text is freed before checking starts, which keeps a big level's loading peak down
+    const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
+    if (!text) throw DataError(file.generic_string(), "", kUnreadable);
+    JsonTextFault fault;
+    document = ParseJsonText(*text, fault);
+    if (!document) throw ToDataError(file.generic_string(), fault);
+  }
   return LoadBlueprintFromJson(std::move(*document), file, schema, loadTemplate);
 }
 
