@@ -1,8 +1,11 @@
 #include "engine/data/BlueprintLoader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -68,6 +71,24 @@ size_t CountObjects(const json& object) {
   return count;
 }
 
+// Equal down to every item, and of the same kind: the plain comparison takes 1 for 1.0 and 0.0
+// for -0.0, which fields can tell apart.
+bool SameValue(const json& a, const json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  switch (a.type()) {
+    case json::value_t::array:
+      return std::equal(a.begin(), a.end(), b.begin(), SameValue);
+    case json::value_t::object:
+      for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i.key() != j.key() || !SameValue(*i, *j)) return false;
+      return true;
+    case json::value_t::number_float:
+      return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    default:
+      return a == b;
+  }
+}
+
 // A reference or hook target still to be resolved once every node of the file is known.
 struct PendingRef {
   const json* value;
@@ -80,11 +101,11 @@ class Loader {
  public:
   Loader(Blueprint& bp, const TemplateLoader& loadTemplate) : bp_(bp), loadTemplate_(loadTemplate) {}
 
-  void Run(const json& doc) {
+  void Run(json& doc) {
     bp_.isScene = doc.at("type") == "scene";
     if (bp_.isScene) {
       bp_.name = doc.at("name").get<std::string>();
-      const json& objects = doc.at("objects");
+      json& objects = doc.at("objects");
       size_t count = 0;
       for (const json& object : objects) count += CountObjects(object);
       bp_.nodes.reserve(count);
@@ -105,7 +126,7 @@ class Loader {
     throw DataError(bp_.file.generic_string(), pointer, message);
   }
 
-  int ReadObject(const json& object, const Path& pointer, int parent) {
+  int ReadObject(json& object, const Path& pointer, int parent) {
     const int index = static_cast<int>(bp_.nodes.size());
     bp_.nodes.emplace_back();
     {
@@ -140,11 +161,19 @@ class Loader {
 
   NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
 
-  ComponentBlueprint ReadComponent(const json& component, const Path& pointer) {
+  ComponentBlueprint ReadComponent(json& component, const Path& pointer) {
     const std::string typeName = component.at("type").get<std::string>();
     const TypeInfo* type = TypeRegistry().Find(typeName);
     if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + typeName + "\"");
     ComponentBlueprint out{type, {}};
+    // Looked for while the values are still in the document, and reported after their own faults.
+    std::optional<DataError> missing;
+    try {
+      const auto fields = component.find("fields");
+      CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
+    } catch (const DataError& e) {
+      missing = e;
+    }
     if (auto fields = component.find("fields"); fields != component.end()) {
       const Path fieldsPath(pointer, "fields");
       out.fields.reserve(fields->size());
@@ -155,26 +184,24 @@ class Loader {
         out.fields.emplace_back(field, &KeepValue(field->shape, *it, fieldPointer));
       }
     }
-    const auto fields = component.find("fields");
-    CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
+    if (missing) throw *missing;
     return out;
   }
 
-  // Copies a field value out of the document and checks it where it stays: refs and templates
+  // Moves a field value out of the document and checks it where it stays: refs and templates
   // are found by the address of their value. A value that none points into is shared by every
   // field of the same shape that sets the same one (a level's cubes all set the same mesh and
-  // colour), which has passed the same check; its text finds it, and equality keeps apart the
-  // values that only look alike.
-  const json& KeepValue(const FieldShape& shape, const json& value, const Path& pointer) {
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (auto it = shared_.find(text); it != shared_.end() && it->second.shape == &shape && *it->second.value == value)
-      return *it->second.value;
+  // colour), which has passed the same check.
+  const json& KeepValue(const FieldShape& shape, json& value, const Path& pointer) {
+    const size_t hash = std::hash<json>{}(value);
+    for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
+      if (it->second.shape == &shape && SameValue(*it->second.value, value)) return *it->second.value;
     const size_t refsBefore = pending_.size();
     const size_t templatesBefore = bp_.templates.size();
-    const json& kept = bp_.values.emplace_back(value);
+    const json& kept = bp_.values.emplace_back(std::move(value));
     CheckValue(shape, kept, pointer);
     if (pending_.size() == refsBefore && bp_.templates.size() == templatesBefore)
-      shared_.try_emplace(std::move(text), SharedValue{&shape, &kept});
+      shared_.emplace(hash, SharedValue{&shape, &kept});
     return kept;
   }
 
@@ -436,7 +463,7 @@ class Loader {
     const FieldShape* shape;
     const json* value;
   };
-  std::unordered_map<std::string, SharedValue> shared_;  // field values shared so far, by their text
+  std::unordered_multimap<size_t, SharedValue> shared_;  // field values shared so far, by their hash
 };
 
 }  // namespace
@@ -447,7 +474,7 @@ std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::files
   bp->file = name;
   if (auto violation = schema.Validate(document))
     throw DataError(name.generic_string(), violation->pointer, violation->message);
-  Loader(*bp, loadTemplate).Run(document);
+  Loader(*bp, loadTemplate).Run(document);  // takes the field values out of it
   return bp;
 }
 
