@@ -185,7 +185,10 @@ void GameSession::Finish() {
   finished_ = true;
   if (recorder_) recorder_->Quit(framesRun_ + 1);
   engine::Engine& engine = *engine_;
-  const nlohmann::ordered_json objects = DumpObjects(engine);
+  // Taken before the quit destroys the objects, and only when asked for: a big level's dump
+  // weighs as much as its scene objects.
+  nlohmann::ordered_json objects;
+  if (dumpOut_.is_open()) objects = DumpObjects(engine);
   engine.GetTrace().Record(engine.GetTime().Frame(), "quit");
   engine.Quit();
   standIns_.reset();  // sends what the stand-ins still hold, waiting a bounded time, and joins their threads

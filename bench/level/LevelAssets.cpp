@@ -28,12 +28,17 @@ ordered_json ReadJson(const fs::path& file) {
   }
 }
 
-// The level is written compact, since it grows with the cube count; the rest stays readable.
-void WriteJson(const fs::path& file, const ordered_json& document, bool compact = false) {
+// Writes `file` (and the folders it needs) with `write`, throwing if any of it fails.
+template <class Writer>
+void WriteFile(const fs::path& file, Writer&& write) {
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << (compact ? document.dump() : document.dump(2)) << '\n';
+  write(out);
   if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void WriteJson(const fs::path& file, const ordered_json& document) {
+  WriteFile(file, [&](std::ostream& out) { out << document.dump(2) << '\n'; });
 }
 
 void CopyFile(const fs::path& source, const fs::path& target, const std::string& assetPath) {
@@ -153,13 +158,16 @@ void WriteLevelAssets(const fs::path& source, const fs::path& target, const Leve
   for (auto& object : scene["objects"]) Deactivate(object, '/' + object.value("name", ""), loadingScreens);
   WriteJson(target / kScenePath, scene);
 
+  // The level is written compact, since it grows with the cube count; the rest stays readable.
   const ordered_json cube = ReadJson(source / kCubeTemplatePath);
-  const ordered_json level = LevelTemplate(layout, cube.at("object"));
-  WriteJson(target / kLevelTemplatePath, level, true);
+  const ordered_json level = LevelTemplate(layout);
+  WriteFile(target / kLevelTemplatePath,
+            [&](std::ostream& out) { WriteLevelTemplate(out, level, layout, cube.at("object")); });
 
   std::vector<std::string> referenced;
   CollectTemplates(scene, referenced);
   CollectTemplates(level, referenced);
+  CollectTemplates(cube, referenced);  // what the level's cubes name
   CopyReferencedTemplates(source, target, std::move(referenced));
 }
 

@@ -1,6 +1,7 @@
 #include "bench/level/LevelTemplate.h"
 
 #include <string>
+#include <string_view>
 
 namespace level_bench {
 
@@ -75,15 +76,17 @@ ordered_json CameraMargins(const LevelLayout& layout) {
            ordered_json::array({Component("CameraMargins"), Component("PolygonCollider2D", {{"points", corners}})})}};
 }
 
-ordered_json CubeSpawner(const LevelLayout& layout, const ordered_json& cubeObject) {
-  ordered_json cubes = ordered_json::array();
-  for (int32_t i = 0; i < layout.Cubes(); ++i) {
-    ordered_json cube = cubeObject;
-    cube["name"] = "Cube " + std::to_string(i);
-    cube["transform"] = {{"position", Vector(layout.Cell(i))}};
-    cubes.push_back(std::move(cube));
-  }
-  return {{"name", "Cube Spawner"}, {"children", std::move(cubes)}};
+// Stands for the spawner's children in the template document; the writer puts the cubes in its
+// place.
+constexpr const char* kCubesPlaceholder = "the layout's cubes";
+
+ordered_json CubeSpawner() { return {{"name", "Cube Spawner"}, {"children", kCubesPlaceholder}}; }
+
+ordered_json PlacedCube(const LevelLayout& layout, const ordered_json& cubeObject, int32_t i) {
+  ordered_json cube = cubeObject;
+  cube["name"] = "Cube " + std::to_string(i);
+  cube["transform"] = {{"position", Vector(layout.Cell(i))}};
+  return cube;
 }
 
 ordered_json MainCube(const LevelLayout& layout) {
@@ -126,9 +129,9 @@ ordered_json Zone(const std::string& name, const std::string& tag, engine::Vec3 
 
 }  // namespace
 
-ordered_json LevelTemplate(const LevelLayout& layout, const ordered_json& cubeObject) {
-  ordered_json children = ordered_json::array({MainCamera(layout), CameraMargins(layout),
-                                               CubeSpawner(layout, cubeObject), MainCube(layout), PreviewCube(layout)});
+ordered_json LevelTemplate(const LevelLayout& layout) {
+  ordered_json children = ordered_json::array(
+      {MainCamera(layout), CameraMargins(layout), CubeSpawner(), MainCube(layout), PreviewCube(layout)});
   // Below every cell the layout can reach, so they are never touched.
   for (int k = 0; k < 10; ++k)
     children.push_back(Zone("Kill Zone " + std::to_string(k), "KillZone", {2.0f * static_cast<float>(k), -5.0f, 0.0f},
@@ -137,6 +140,17 @@ ordered_json LevelTemplate(const LevelLayout& layout, const ordered_json& cubeOb
   return {{"type", "template"},
           {"object",
            {{"name", kLevelName}, {"components", ordered_json::array({GameController()})}, {"children", children}}}};
+}
+
+void WriteLevelTemplate(std::ostream& out, const ordered_json& level, const LevelLayout& layout,
+                        const ordered_json& cubeObject) {
+  const std::string text = level.dump();
+  const std::string placeholder = ordered_json(kCubesPlaceholder).dump();
+  const size_t at = text.find(placeholder);
+  out.write(text.data(), static_cast<std::streamsize>(at));
+  out << '[';
+  for (int32_t i = 0; i < layout.Cubes(); ++i) out << (i == 0 ? "" : ",") << PlacedCube(layout, cubeObject, i).dump();
+  out << ']' << std::string_view(text).substr(at + placeholder.size()) << '\n';
 }
 
 }  // namespace level_bench

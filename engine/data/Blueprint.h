@@ -1,5 +1,6 @@
 #pragma once
 // A checked scene or template file, ready to be built any number of times.
+#include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,7 +16,7 @@ struct FieldInfo;
 
 struct ComponentBlueprint {
   const TypeInfo* type = nullptr;
-  // Fields set by the file, in file order; the values point into Blueprint::document.
+  // Fields set by the file, in file order; the values point into Blueprint::values.
   std::vector<std::pair<const FieldInfo*, const nlohmann::json*>> fields;
 };
 
@@ -43,7 +44,11 @@ struct Blueprint {
   std::filesystem::path file;  // asset-relative, as named in messages
   bool isScene = false;
   std::string name;  // scene name; the root's name for templates
-  nlohmann::json document;
+  // The file's field values: all that building needs of the parsed file, which is dropped after
+  // loading (a level's thousands of names and placements would cost many times more). Fields
+  // that set the same value share its entry, unless refs or templates point into it. A deque,
+  // so that growing it keeps every value where the fields, refs and templates point.
+  std::deque<nlohmann::json> values;
   std::vector<NodeBlueprint> nodes;  // tree order: each parent before its children
   std::vector<int> roots;
   std::unordered_map<const nlohmann::json*, RefTarget> refs;

@@ -1,10 +1,15 @@
 #include "engine/data/BlueprintLoader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/data/DataError.h"
@@ -57,6 +62,33 @@ Vec3 ReadVec3(const json& v, Vec3 fallback) {
   return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
 }
 
+// The object and everything below it: the nodes are reserved at once, since a level holds
+// thousands.
+size_t CountObjects(const json& object) {
+  size_t count = 1;
+  if (auto children = object.find("children"); children != object.end())
+    for (const json& child : *children) count += CountObjects(child);
+  return count;
+}
+
+// Equal down to every item, and of the same kind: the plain comparison takes 1 for 1.0 and 0.0
+// for -0.0, which fields can tell apart.
+bool SameValue(const json& a, const json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  switch (a.type()) {
+    case json::value_t::array:
+      return std::equal(a.begin(), a.end(), b.begin(), SameValue);
+    case json::value_t::object:
+      for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i.key() != j.key() || !SameValue(*i, *j)) return false;
+      return true;
+    case json::value_t::number_float:
+      return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    default:
+      return a == b;
+  }
+}
+
 // A reference or hook target still to be resolved once every node of the file is known.
 struct PendingRef {
   const json* value;
@@ -69,12 +101,14 @@ class Loader {
  public:
   Loader(Blueprint& bp, const TemplateLoader& loadTemplate) : bp_(bp), loadTemplate_(loadTemplate) {}
 
-  void Run() {
-    const json& doc = bp_.document;
+  void Run(json& doc) {
     bp_.isScene = doc.at("type") == "scene";
     if (bp_.isScene) {
       bp_.name = doc.at("name").get<std::string>();
-      const json& objects = doc.at("objects");
+      json& objects = doc.at("objects");
+      size_t count = 0;
+      for (const json& object : objects) count += CountObjects(object);
+      bp_.nodes.reserve(count);
       const Path document;
       const Path objectsPath(document, "objects");
       for (size_t i = 0; i < objects.size(); ++i) bp_.roots.push_back(ReadObject(objects[i], Path(objectsPath, i), -1));
@@ -92,7 +126,7 @@ class Loader {
     throw DataError(bp_.file.generic_string(), pointer, message);
   }
 
-  int ReadObject(const json& object, const Path& pointer, int parent) {
+  int ReadObject(json& object, const Path& pointer, int parent) {
     const int index = static_cast<int>(bp_.nodes.size());
     bp_.nodes.emplace_back();
     {
@@ -114,6 +148,7 @@ class Loader {
       Fail(Path(pointer, "surviveSceneLoads"), "only root objects of a scene can survive scene loads");
     if (auto components = object.find("components"); components != object.end()) {
       const Path componentsPath(pointer, "components");
+      node(index).components.reserve(components->size());
       for (size_t i = 0; i < components->size(); ++i)
         node(index).components.push_back(ReadComponent((*components)[i], Path(componentsPath, i)));
     }
@@ -126,24 +161,48 @@ class Loader {
 
   NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
 
-  ComponentBlueprint ReadComponent(const json& component, const Path& pointer) {
+  ComponentBlueprint ReadComponent(json& component, const Path& pointer) {
     const std::string typeName = component.at("type").get<std::string>();
     const TypeInfo* type = TypeRegistry().Find(typeName);
     if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + typeName + "\"");
     ComponentBlueprint out{type, {}};
+    // Looked for while the values are still in the document, and reported after their own faults.
+    std::optional<DataError> missing;
+    try {
+      const auto fields = component.find("fields");
+      CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
+    } catch (const DataError& e) {
+      missing = e;
+    }
     if (auto fields = component.find("fields"); fields != component.end()) {
       const Path fieldsPath(pointer, "fields");
+      out.fields.reserve(fields->size());
       for (auto it = fields->begin(); it != fields->end(); ++it) {
         const Path fieldPointer(fieldsPath, it.key());
         const FieldInfo* field = type->FindField(it.key());
         if (!field) Fail(fieldPointer, "unknown field \"" + it.key() + "\" of " + typeName);
-        CheckValue(field->shape, *it, fieldPointer);
-        out.fields.emplace_back(field, &*it);
+        out.fields.emplace_back(field, &KeepValue(field->shape, *it, fieldPointer));
       }
     }
-    const auto fields = component.find("fields");
-    CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
+    if (missing) throw *missing;
     return out;
+  }
+
+  // Moves a field value out of the document and checks it where it stays: refs and templates
+  // are found by the address of their value. A value that none points into is shared by every
+  // field of the same shape that sets the same one (a level's cubes all set the same mesh and
+  // colour), which has passed the same check.
+  const json& KeepValue(const FieldShape& shape, json& value, const Path& pointer) {
+    const size_t hash = std::hash<json>{}(value);
+    for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
+      if (it->second.shape == &shape && SameValue(*it->second.value, value)) return *it->second.value;
+    const size_t refsBefore = pending_.size();
+    const size_t templatesBefore = bp_.templates.size();
+    const json& kept = bp_.values.emplace_back(std::move(value));
+    CheckValue(shape, kept, pointer);
+    if (pending_.size() == refsBefore && bp_.templates.size() == templatesBefore)
+      shared_.emplace(hash, SharedValue{&shape, &kept});
+    return kept;
   }
 
   // Absent or null (or an empty array where one entry is read): either way the scene has not
@@ -400,6 +459,11 @@ class Loader {
   Blueprint& bp_;
   const TemplateLoader& loadTemplate_;
   std::vector<PendingRef> pending_;
+  struct SharedValue {
+    const FieldShape* shape;
+    const json* value;
+  };
+  std::unordered_multimap<size_t, SharedValue> shared_;  // field values shared so far, by their hash
 };
 
 }  // namespace
@@ -408,20 +472,22 @@ std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::files
                                                  const JsonSchema& schema, const TemplateLoader& loadTemplate) {
   auto bp = std::make_unique<Blueprint>();
   bp->file = name;
-  bp->document = std::move(document);
-  if (auto violation = schema.Validate(bp->document))
+  if (auto violation = schema.Validate(document))
     throw DataError(name.generic_string(), violation->pointer, violation->message);
-  Loader(*bp, loadTemplate).Run();
+  Loader(*bp, loadTemplate).Run(document);  // takes the field values out of it
   return bp;
 }
 
 std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot, const std::filesystem::path& file,
                                          const JsonSchema& schema, const TemplateLoader& loadTemplate) {
-  const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
-  if (!text) throw DataError(file.generic_string(), "", kUnreadable);
-  JsonTextFault fault;
-  std::optional<json> document = ParseJsonText(*text, fault);
-  if (!document) throw ToDataError(file.generic_string(), fault);
+  std::optional<json> document;
+  {  // the text is freed before checking starts, which keeps a big level's loading peak down
+    const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
+    if (!text) throw DataError(file.generic_string(), "", kUnreadable);
+    JsonTextFault fault;
+    document = ParseJsonText(*text, fault);
+    if (!document) throw ToDataError(file.generic_string(), fault);
+  }
   return LoadBlueprintFromJson(std::move(*document), file, schema, loadTemplate);
 }
 

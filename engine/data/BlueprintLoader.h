@@ -18,7 +18,8 @@ std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot
                                          const std::filesystem::path& assetRelativePath, const JsonSchema& schema,
                                          const TemplateLoader& loadTemplate);
 
-// The same from a document already in memory (tests, authoring tools).
+// The same from a document already in memory (tests, authoring tools). The blueprint keeps
+// copies of the field values only; the document goes with the call.
 std::unique_ptr<Blueprint> LoadBlueprintFromJson(nlohmann::json document, const std::filesystem::path& nameForMessages,
                                                  const JsonSchema& schema, const TemplateLoader& loadTemplate);
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/RayGrid.h"
+#include "engine/physics/ShapeCache.h"
 #include "engine/physics/WorldScale.h"
 
 namespace engine {
@@ -125,13 +126,13 @@ void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
   }
 }
 
-void Build(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
+void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& slots) {
   if (slots.colliders.empty() && !slots.body) return;
   const SceneObject& object = slots.body ? slots.body->object : slots.colliders.front()->object;
   const Placement placement = PlacementOf(object);
   BodySlot* body = slots.body;
   for (ColliderSlot* slot : slots.colliders) {
-    slot->shape = slot->collider.MakeShape(placement.scale);
+    slot->shape = shapes.Share(slot->collider.MakeShape(placement.scale));
     slot->body = body;
     MarkSynced(*slot, placement);
   }

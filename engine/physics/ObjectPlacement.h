@@ -7,16 +7,18 @@ namespace engine {
 
 class BulletWorld;
 class RayGrid;
+class ShapeCache;
 struct BodySlot;
 struct ColliderSlot;
 
-// Takes the object's Bullet objects out of the world and frees them and their shapes. A body's
+// Takes the object's Bullet objects out of the world, frees them and lets go of their shapes. A body's
 // velocity is kept in its slot for the next Build.
 void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots);
 // Makes and adds the object's Bullet objects from the components' fields and the object's
 // transform as they are now: with a body, one rigid body whose compound holds the solid
 // colliders, and a ghost for each trigger; without one, a fixed object or a ghost per collider.
-void Build(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots);
+// The shapes come from `shapes`, shared with other colliders of the same kind and size.
+void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& slots);
 // Moves a collider's own Bullet object to where its scene object now is (same shape).
 void Carry(BulletWorld& bullet, RayGrid& grid, ColliderSlot& slot);
 // Teleports a body to where its scene object now is, keeping its velocity.

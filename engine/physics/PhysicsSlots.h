@@ -28,8 +28,8 @@ struct ColliderSlot {
       : collider(collider), object(object), serial(serial) {}
   Collider& collider;
   SceneObject& object;
-  uint64_t serial;  // the collider's creation order in the world: orders every report
-  std::unique_ptr<btCollisionShape> shape;
+  uint64_t serial;                          // the collider's creation order in the world: orders every report
+  std::shared_ptr<btCollisionShape> shape;  // shared with colliders of the same kind and size
   // The collider's own Bullet object: a ghost for triggers, a fixed object for solid colliders
   // without a body. Empty for the solid colliders of a body, which live in its compound.
   std::unique_ptr<btCollisionObject> own;

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/RayGrid.h"
 #include "engine/physics/RayQuery.h"
+#include "engine/physics/ShapeCache.h"
 #include "engine/physics/WorldScale.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ void InsertBySerial(std::vector<ColliderSlot*>& list, ColliderSlot* slot) {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       bullet_(std::make_unique<BulletWorld>(ToBullet(kGravity))),
-      rayGrid_(std::make_unique<RayGrid>()) {}
+      rayGrid_(std::make_unique<RayGrid>()),
+      shapes_(std::make_unique<ShapeCache>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
   for (auto& [object, slots] : byObject_) TearDown(*bullet_, *rayGrid_, slots);
@@ -119,7 +121,7 @@ void PhysicsWorld::Rebuild(const SceneObject& object) {
 // The overlap scan starts from the triggers alone, so the world keeps them apart from the
 // thousands of solid colliders; whether a collider is one is known only once it is built.
 void PhysicsWorld::BuildSlots(ObjectSlots& slots) {
-  Build(*bullet_, *rayGrid_, slots);
+  Build(*bullet_, *rayGrid_, *shapes_, slots);
   for (ColliderSlot* slot : slots.colliders)
     if (slot->own && slot->collider.IsTrigger())
       triggers_[slot->serial] = slot;

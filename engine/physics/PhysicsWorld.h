@@ -41,6 +41,7 @@ class Collider;
 class Engine;
 class RayGrid;
 class SceneObject;
+class ShapeCache;
 struct BodySlot;
 struct ColliderSlot;
 
@@ -96,6 +97,7 @@ class PhysicsWorld : public EngineSystem {
   Engine& engine_;
   std::unique_ptr<BulletWorld> bullet_;
   std::unique_ptr<RayGrid> rayGrid_;
+  std::unique_ptr<ShapeCache> shapes_;
   std::map<uint64_t, std::unique_ptr<ColliderSlot>> colliders_;   // by serial
   std::map<uint64_t, std::unique_ptr<BodySlot>> bodies_;          // by serial
   std::map<uint64_t, ColliderSlot*> triggers_;                    // the colliders built as triggers, by serial

@@ -53,6 +53,13 @@ TEST(RequiredReferences, ALevelLackingOneIsRefusedWithTheFileAndThePointer) {
       {"the praise template set to null", [&](json& l) { fieldsOf(l, kMainCube)["encouragingTextPrefab"] = nullptr; },
        std::string(kMainCube) + "/fields/encouragingTextPrefab",
        "required field \"encouragingTextPrefab\" of MainCubeManager cannot be null"},
+      {"the UI panel misspelt, so left out too",
+       [&](json& l) {
+         json& fields = fieldsOf(l, kController);
+         fields["uiPanell"] = fields["uiPanel"];
+         fields.erase("uiPanel");
+       },
+       std::string(kController) + "/fields/uiPanell", "unknown field \"uiPanell\" of GameController"},
       {"a component with no fields at all", [&](json& l) { l[json::json_pointer(kMainCube)].erase("fields"); },
        kMainCube, "missing required field \"encouragingTextInstantiatePosition\" of MainCubeManager"},
   };

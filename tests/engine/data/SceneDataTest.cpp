@@ -1,6 +1,7 @@
 // Scene and template files: building, references, hooks, survivors, and refusing bad files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Engine.h"
@@ -198,6 +199,36 @@ TEST_F(SceneData, TemplateReferenceIntoTheSceneResolvesAtInstantiation) {
   EXPECT_EQ(made->GetComponent<Probe>()->buddy.Get(), &services);
 }
 
+// The blueprint keeps the field values alone, sharing those that several fields set, so what
+// it builds must not depend on the document it came from, nor merge values that only look alike.
+TEST_F(SceneData, FieldValuesOutliveTheDocumentAndStayApartWhereTheyDiffer) {
+  const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
+  nlohmann::json scene = nlohmann::json::parse(R"({"type":"scene","name":"S","objects":[
+      {"name":"A","components":[{"type":"Probe","fields":{"label":"same"}},{"type":"Tinted","fields":{"speed":0.0}}]},
+      {"name":"B","components":[{"type":"Probe","fields":{"label":"same","buddy":{"ref":"A"}}},
+                                {"type":"Tinted","fields":{"speed":-0.0}}]},
+      {"name":"C","components":[{"type":"Probe","fields":{"buddy":{"ref":"A"}}},{"type":"Inspector","fields":{"other":{"ref":"B"}}}]},
+      {"name":"D","components":[{"type":"Probe"}]},
+      {"name":"E","components":[{"type":"Probe"}]}]})");
+  // Not UTF-8, so both would print alike; a document built in memory may hold such text.
+  scene["objects"][3]["components"][0]["fields"]["label"] = "\xff";
+  scene["objects"][4]["components"][0]["fields"]["label"] = "\xfe";
+  const auto blueprint = engine::LoadBlueprintFromJson(std::move(scene), "scenes/shared.json", schema, nullptr);
+  ASSERT_TRUE(engine::BuildScene(engine, *blueprint));
+  ASSERT_TRUE(engine::BuildScene(engine, *blueprint)) << "a blueprint builds any number of times";
+
+  auto probe = [&](const char* path) { return engine.Find(path)->GetComponent<Probe>(); };
+  EXPECT_EQ(probe("/A")->label, "same");
+  EXPECT_EQ(probe("/B")->label, "same");
+  EXPECT_EQ(probe("/D")->label, "\xff");
+  EXPECT_EQ(probe("/E")->label, "\xfe");
+  EXPECT_FALSE(std::signbit(engine.Find("/A")->GetComponent<Tinted>()->speed));
+  EXPECT_TRUE(std::signbit(engine.Find("/B")->GetComponent<Tinted>()->speed));
+  EXPECT_EQ(probe("/B")->buddy.Get(), engine.Find("/A"));
+  EXPECT_EQ(probe("/C")->buddy.Get(), engine.Find("/A")) << "the same reference in two fields resolves in both";
+  EXPECT_EQ(engine.Find("/C")->GetComponent<Inspector>()->other.Get(), probe("/B"));
+}
+
 struct BadFile {
   const char* what;
   const char* json;
@@ -266,6 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
             "first of an unknown type",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Clicker","fields":{"onClick":[{"target":{"first":"Nope"},"operation":"Ping"}]}}]}]})",
             "/objects/0/components/0/fields/onClick/0/target/first", "unknown component \"Nope\""},
+        BadFile{
+            "value accepted before by a field of another kind",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Probe","fields":{"label":"Nope"}},{"type":"Tinted","fields":{"mode":"Nope"}}]}]})",
+            "/objects/0/components/1/fields/mode", "expected one of \"Off\", \"On\""},
         BadFile{"misspelt object member", R"({"type":"scene","name":"S","objects":[{"name":"A","actve":false}]})",
                 "/objects/0", "actve"},
         BadFile{
