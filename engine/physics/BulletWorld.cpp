@@ -2,9 +2,9 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
-#include "engine/physics/Body.h"
 #include "engine/physics/FixedSet.h"
 #include "engine/physics/PairCache.h"
+#include "engine/physics/PairRules.h"
 #include "engine/physics/PhysicsSlots.h"
 
 namespace engine {
@@ -12,21 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int kAllGroups = -1;
-
-bool IsTrigger(const btCollisionObject& object) {
-  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-bool IsDynamic(const btCollisionObject& object) {
-  return object.getUserIndex() == kBodySlot && !object.isStaticOrKinematicObject();
-}
-
-// Two pieces of debris: dynamic bodies that both pass through other bodies.
-bool DebrisPair(const btCollisionObject& a, const btCollisionObject& b) {
-  const BodySlot* first = IsDynamic(a) ? BodySlotOf(a) : nullptr;
-  const BodySlot* second = IsDynamic(b) ? BodySlotOf(b) : nullptr;
-  return first && second && !first->body.collidesWithBodies && !second->body.collidesWithBodies;
-}
 
 // Trigger pairs get no contact response; their overlap is measured separately. Debris pairs made
 // before a body was marked as debris stay in the broadphase, but get no contacts either.
@@ -134,13 +119,29 @@ void BulletWorld::AddWaitingBodies() {
   moving.collideTTpersistentStack(moving.m_root, moving.m_root, pairing);
 }
 
+// New debris takes off before the landing check, so that a piece made next to something solid
+// enters the world before its first step.
+void BulletWorld::Step(btScalar seconds) {
+  std::erase_if(waiting_, [this](const auto& entry) {
+    if (!DebrisFlight::MayFly(*entry.first)) return false;
+    flight_.Add(*entry.first, entry.second, world_->getGravity());
+    return true;
+  });
+  for (const DebrisFlight::Flown& landing : flight_.TakeLanding(*broadphase_, seconds))
+    waiting_.emplace_back(landing.body, landing.group);
+  AddWaitingBodies();
+  world_->stepSimulation(seconds, /*maxSubSteps=*/0, seconds);
+  flight_.Fly(seconds);
+}
+
 void BulletWorld::UpdateBounds(btCollisionObject& object) {
   if (object.getBroadphaseHandle()) world_->updateSingleAabb(&object);
 }
 
 void BulletWorld::Remove(btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0)
+    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0 &&
+        !flight_.Remove(*body))
       world_->removeRigidBody(body);
     return;
   }

@@ -7,11 +7,14 @@
 //    (see OverlapScan), so the narrowphase skips them.
 //  - The broadphase pairs an object as soon as its AABB is set (updateSingleAabb), not only in
 //    the step: objects moved between steps are paired in time for rays and trigger overlaps.
+//  - Debris with nothing solid near it flies outside the dynamics world (see DebrisFlight).
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/physics/DebrisFlight.h"
 
 namespace engine {
 
@@ -32,13 +35,21 @@ class BulletWorld {
   // turns every placed cube into one) enter after the fixed colliders they replace have left,
   // instead of each pairing with its still fixed neighbours first.
   void Add(btRigidBody& body, int group);
-  void AddWaitingBodies();                 // in the order they were added; before each step
-  void Remove(btCollisionObject& object);  // also for rigid bodies, waiting or in the world
+  // One step of `seconds`: the waiting bodies enter (debris into the flight), flown debris that
+  // is about to meet something solid lands in the world, then the world and the flight step.
+  void Step(btScalar seconds);
+  void Remove(btCollisionObject& object);  // also for rigid bodies: waiting, flying or in the world
   // The broadphase bounds of an object moved by code; nothing for a body still waiting.
   void UpdateBounds(btCollisionObject& object);
+  // Every (trigger, flown debris) pair whose broadphase boxes meet: the triggers' own overlap
+  // lists hold only what is in the broadphase.
+  std::vector<std::pair<btCollisionObject*, btRigidBody*>> FlownDebrisAtTriggers() const {
+    return flight_.TouchingTriggers(*broadphase_);
+  }
 
  private:
   struct PairFilter;
+  void AddWaitingBodies();  // in the order they were added
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btOverlappingPairCache> pairs_;  // the broadphase's, kept by us
@@ -48,6 +59,7 @@ class BulletWorld {
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;     // it goes first, while the rest still exists
   std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
+  DebrisFlight flight_;
 };
 
 }  // namespace engine

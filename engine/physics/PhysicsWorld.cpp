@@ -145,8 +145,7 @@ void PhysicsWorld::SetFixedStep(float seconds) {
 
 void PhysicsWorld::Step() {
   CarryMovedObjects();
-  bullet_->AddWaitingBodies();
-  bullet_->World().stepSimulation(fixedStep_, /*maxSubSteps=*/0, fixedStep_);
+  bullet_->Step(fixedStep_);
   WriteBackBodies();
   CarryMovedObjects();
   ReportNewOverlaps();

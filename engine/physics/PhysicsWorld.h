@@ -5,7 +5,9 @@
 // Each step, in this order:
 //  1. Colliders and bodies whose objects were moved by code (transform change stamps) are
 //     carried there; shape, scale and layer changes are built in.
-//  2. One Bullet step of FixedStep() seconds (kFixedStep unless set), gravity kGravity.
+//  2. One Bullet step of FixedStep() seconds (kFixedStep unless set), gravity kGravity. Debris
+//     (see Body::collidesWithBodies) that has nothing solid near it flies beside Bullet's world
+//     with the same motion, and joins the world for good as soon as it nears something solid.
 //  3. Dynamic bodies write their pose to their scene object's world transform; what hangs below
 //     them is carried along.
 //  4. Trigger overlaps are measured: collider pairs on different objects, at least one a
