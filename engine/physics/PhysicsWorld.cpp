@@ -42,7 +42,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       rayGrid_(std::make_unique<RayGrid>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& [object, slots] : byObject_) TearDown(*bullet_, *rayGrid_, slots);
+  for (auto& [object, slots] : byObject_) TearDown(*bullet_, slots);
   for (auto& [serial, slot] : colliders_) {
     slot->collider.world_ = nullptr;
     slot->collider.slot_ = nullptr;
@@ -60,7 +60,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.serial_ == 0) collider.serial_ = nextSerial_++;
   auto slot = std::make_unique<ColliderSlot>(collider, collider.Object(), collider.serial_);
   ObjectSlots& slots = byObject_[&collider.Object()];
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   InsertBySerial(slots.colliders, slot.get());
   collider.world_ = this;
   collider.slot_ = slot.get();
@@ -70,7 +70,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   ObjectSlots& slots = byObject_.at(&collider.Object());
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
+  rayGrid_->Remove(*collider.slot_);
   std::erase(slots.colliders, collider.slot_);
   colliders_.erase(collider.serial_);
   triggers_.erase(collider.serial_);
@@ -89,7 +90,7 @@ void PhysicsWorld::AddBody(Body& body) {
   if (slots.body) return;  // one body per object: a second one stays out of the world
   if (body.serial_ == 0) body.serial_ = nextSerial_++;
   auto slot = std::make_unique<BodySlot>(body, body.Object(), body.serial_);
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   slots.body = slot.get();
   body.world_ = this;
   body.slot_ = slot.get();
@@ -99,7 +100,7 @@ void PhysicsWorld::AddBody(Body& body) {
 
 void PhysicsWorld::RemoveBody(Body& body) {
   ObjectSlots& slots = byObject_.at(&body.Object());
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   slots.body = nullptr;
   bodies_.erase(body.serial_);
   body.world_ = nullptr;
@@ -112,7 +113,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
 
 void PhysicsWorld::Rebuild(const SceneObject& object) {
   ObjectSlots& slots = byObject_.at(&object);
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   BuildSlots(slots);
 }
 
