@@ -41,6 +41,8 @@ class BulletWorld {
   void Remove(btCollisionObject& object);  // also for rigid bodies: waiting, flying or in the world
   // The broadphase bounds of an object moved by code; nothing for a body still waiting.
   void UpdateBounds(btCollisionObject& object);
+  bool Flies(const btRigidBody& body) const { return flight_.Flies(body); }
+  const std::vector<DebrisFlight::Flown>& FlownDebris() const { return flight_.Flying(); }
   // Every (trigger, flown debris) pair whose broadphase boxes meet: the triggers' own overlap
   // lists hold only what is in the broadphase.
   std::vector<std::pair<btCollisionObject*, btRigidBody*>> FlownDebrisAtTriggers() const {

@@ -68,9 +68,14 @@ void DebrisFlight::Add(btRigidBody& body, int group, const btVector3& gravity) {
   flown_.push_back(Flown{&body, group});
 }
 
-bool DebrisFlight::Remove(btRigidBody& body) {
+bool DebrisFlight::Flies(const btRigidBody& body) const {
   const int index = body.getUserIndex2();
-  if (index < 0 || index >= static_cast<int>(flown_.size()) || flown_[size_t(index)].body != &body) return false;
+  return index >= 0 && index < static_cast<int>(flown_.size()) && flown_[size_t(index)].body == &body;
+}
+
+bool DebrisFlight::Remove(btRigidBody& body) {
+  if (!Flies(body)) return false;
+  const int index = body.getUserIndex2();
   flown_[size_t(index)] = flown_.back();
   flown_[size_t(index)].body->setUserIndex2(index);
   flown_.pop_back();

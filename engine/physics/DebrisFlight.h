@@ -34,6 +34,8 @@ class DebrisFlight {
   // `body` must be outside the world, and stays there until it lands or is removed.
   void Add(btRigidBody& body, int group, const btVector3& gravity);
   bool Remove(btRigidBody& body);  // false when it was not flying
+  bool Flies(const btRigidBody& body) const;
+  const std::vector<Flown>& Flying() const { return flown_; }
 
   // Takes out of the flight, in flight order, the bodies that must be in the world for the next
   // step of `seconds`: those no longer debris and those about to meet something solid.

@@ -147,8 +147,11 @@ void PhysicsWorld::SetFixedStep(float seconds) {
 void PhysicsWorld::Step() {
   CarryMovedObjects();
   bullet_->Step(fixedStep_);
-  WriteBackBodies();
-  CarryMovedObjects();
+  // Only the write-back moved anything since the carry, and it synced what it moved.
+  if (WriteBackBodies())
+    CarryMovedObjects();
+  else
+    carriedClock_ = Transform::ChangeClock();
   ReportNewOverlaps();
 }
 
@@ -182,17 +185,32 @@ void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorM
     for (const auto& child : object.Children()) CarryMovedColliders(*child, moved);
 }
 
-void PhysicsWorld::WriteBackBodies() {
+bool PhysicsWorld::WriteBackBodies() {
+  bool withChildren = false;
   for (auto& [serial, slot] : bodies_) {
     btRigidBody& rigid = *slot->rigid;
     if (rigid.isStaticOrKinematicObject() || !rigid.isActive()) continue;
     // Paired at once with what it reached, for this step's trigger overlaps.
-    Moved(*bullet_, *rayGrid_, *slot);
+    if (bullet_->Flies(rigid))
+      flownOffGrid_ = true;
+    else
+      Moved(*bullet_, *rayGrid_, *slot);
     const btTransform& pose = rigid.getWorldTransform();
     Transform& transform = slot->object.GetTransform();
     transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     slot->syncedStamp = transform.LastChange();
+    withChildren = withChildren || !slot->object.Children().empty();
   }
+  // A body's triggers are ghosts of their own, on its object: they follow it here.
+  for (auto& [serial, trigger] : triggers_)
+    if (trigger->body && trigger->object.GetTransform().LastChange() != trigger->syncedStamp)
+      Carry(*bullet_, *rayGrid_, *trigger);
+  return withChildren;
+}
+
+void PhysicsWorld::PlaceFlownDebrisInRayGrid() {
+  for (const DebrisFlight::Flown& flown : bullet_->FlownDebris()) Moved(*bullet_, *rayGrid_, *BodySlotOf(*flown.body));
+  flownOffGrid_ = false;
 }
 
 // --- Trigger contacts ---
@@ -230,6 +248,7 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, float m
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   if (Transform::ChangeClock() != carriedClock_) CarryMovedObjects();
+  if (flownOffGrid_) PlaceFlownDebrisInRayGrid();
   return NearestRayHit(*rayGrid_, origin, direction / length, std::min(maxDistance, kLongestRay), layerMask);
 }
 

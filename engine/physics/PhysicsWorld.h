@@ -91,7 +91,10 @@ class PhysicsWorld : public EngineSystem {
   void Step();
   void CarryMovedObjects();
   void CarryMovedColliders(const SceneObject& object, bool ancestorMoved);
-  void WriteBackBodies();
+  // Writes the poses of the bodies the step moved, and carries their triggers along. True when
+  // one of them has children, which may need carrying too.
+  bool WriteBackBodies();
+  void PlaceFlownDebrisInRayGrid();
   void ReportNewOverlaps();
   void Deliver(Collider& receiver, Collider& other);
 
@@ -109,6 +112,9 @@ class PhysicsWorld : public EngineSystem {
   double owedTime_ = 0.0;  // scaled seconds not yet simulated
   uint64_t nextSerial_ = 1;
   uint64_t carriedClock_ = 0;  // Transform::ChangeClock() when moved objects were last carried
+  // Flown debris moved since the ray grid last placed it: only a ray needs it placed, and placing
+  // thousands of falling pieces in every step cost more than their flight.
+  bool flownOffGrid_ = false;
 };
 
 }  // namespace engine
