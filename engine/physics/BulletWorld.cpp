@@ -90,7 +90,14 @@ void BulletWorld::Add(btCollisionObject& object, int group) {
   SettleInFixedSet(*broadphase_, *object.getBroadphaseHandle());
 }
 
-void BulletWorld::Add(btRigidBody& body, int group) { waiting_.emplace_back(&body, group); }
+// Debris takes off at once, while the new body is still in the cache; the next step's landing
+// check sends it into the world if something solid is near.
+void BulletWorld::Add(btRigidBody& body, int group) {
+  if (DebrisFlight::MayFly(body))
+    flight_.Add(body, group, world_->getGravity());
+  else
+    waiting_.emplace_back(&body, group);
+}
 
 namespace {
 
@@ -119,9 +126,10 @@ void BulletWorld::AddWaitingBodies() {
   moving.collideTTpersistentStack(moving.m_root, moving.m_root, pairing);
 }
 
-// New debris takes off before the landing check, so that a piece made next to something solid
-// enters the world before its first step.
+// A waiting body that became debris takes off before the landing check, so that a piece next to
+// something solid enters the world before its first step.
 void BulletWorld::Step(btScalar seconds) {
+  retired_.TakeOut(*broadphase_);
   std::erase_if(waiting_, [this](const auto& entry) {
     if (!DebrisFlight::MayFly(*entry.first)) return false;
     flight_.Add(*entry.first, entry.second, world_->getGravity());
@@ -147,9 +155,14 @@ void BulletWorld::Remove(btCollisionObject& object) {
   }
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   if (!proxy) return;
-  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
-  broadphase_->destroyProxy(proxy, dispatcher_.get());
   object.setBroadphaseHandle(nullptr);
+  if (static_cast<btDbvtProxy*>(proxy)->stage != btDbvtBroadphase::STAGECOUNT) {
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    broadphase_->destroyProxy(proxy, dispatcher_.get());
+    return;
+  }
+  broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher_.get());
+  retired_.Retire(*proxy);
 }
 
 }  // namespace engine

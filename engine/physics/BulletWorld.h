@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/physics/DebrisFlight.h"
+#include "engine/physics/FixedSet.h"
 
 namespace engine {
 
@@ -31,14 +32,16 @@ class BulletWorld {
   // A plain collision object (fixed, or a trigger) goes into the broadphase only, not into the
   // world's object list.
   void Add(btCollisionObject& object, int group);
-  // A body waits outside the world until AddWaitingBodies, so that bodies made together (a loss
+  // A body waits outside the world until the next step, so that bodies made together (a loss
   // turns every placed cube into one) enter after the fixed colliders they replace have left,
-  // instead of each pairing with its still fixed neighbours first.
+  // instead of each pairing with its still fixed neighbours first. Debris takes off instead.
   void Add(btRigidBody& body, int group);
   // One step of `seconds`: the waiting bodies enter (debris into the flight), flown debris that
   // is about to meet something solid lands in the world, then the world and the flight step.
   void Step(btScalar seconds);
-  void Remove(btCollisionObject& object);  // also for rigid bodies: waiting, flying or in the world
+  // Also for rigid bodies: waiting, flying or in the world. A fixed object meets nothing from now
+  // on; its proxy leaves the broadphase with the others at the next step.
+  void Remove(btCollisionObject& object);
   // The broadphase bounds of an object moved by code; nothing for a body still waiting.
   void UpdateBounds(btCollisionObject& object);
   bool Flies(const btRigidBody& body) const { return flight_.Flies(body); }
@@ -62,6 +65,7 @@ class BulletWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;     // it goes first, while the rest still exists
   std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
   DebrisFlight flight_;
+  RetiredProxies retired_;  // fixed objects taken out: their proxies leave the tree together
 };
 
 }  // namespace engine

@@ -49,7 +49,9 @@ void ForEachProxyIn(const btDbvtBroadphase& broadphase, const btDbvtVolume& box,
   struct Collect : btDbvt::ICollide {
     explicit Collect(Visit& visit) : visit(visit) {}
     void Process(const btDbvtNode* leaf) override {
-      visit(*static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf->data)->m_clientObject));
+      // A retired proxy (see RetireFromFixedSet) has none.
+      if (void* client = static_cast<btDbvtProxy*>(leaf->data)->m_clientObject)
+        visit(*static_cast<btCollisionObject*>(client));
     }
     Visit& visit;
   } collect(visit);
