@@ -148,8 +148,8 @@ void BulletWorld::UpdateBounds(btCollisionObject& object) {
 
 void BulletWorld::Remove(btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0 &&
-        !flight_.Remove(*body))
+    if (!flight_.Remove(*body) &&
+        std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0)
       world_->removeRigidBody(body);
     return;
   }

@@ -209,6 +209,24 @@ TEST_F(BodyTest, DebrisStillLandsOnWhatItWouldHit) {
   }
 }
 
+// As at a loss, a stack of fixed cubes all turn into debris at once and leave the fixed tree
+// together, which is then built anew from the floor alone: the pieces must fall through where the
+// others stood and land on the floor.
+TEST_F(BodyTest, DebrisMadeTogetherFallsOntoWhatStaysFixed) {
+  engine::SceneObject& floor = Cube("Floor", {0, 0, 0});
+  floor.GetComponent<engine::BoxCollider>()->SetSize({10, 1, 10});
+  std::vector<engine::SceneObject*> stack;
+  for (int i = 0; i < 12; ++i) stack.push_back(&Cube("Stacked " + std::to_string(i), {0, 1.0f + float(i), 0}));
+  Steps(1);
+  for (engine::SceneObject* cube : stack) cube->AddComponent<engine::Body>(/*collidesWithBodies=*/false);
+  Steps(100);
+  for (engine::SceneObject* cube : stack) {
+    EXPECT_NEAR(cube->GetTransform().Position().y, 1.0f, 0.05f) << cube->Name() << " rests on the floor";
+    EXPECT_LT(std::abs(cube->GetTransform().Position().x), 0.01f) << cube->Name() << " met nothing on its way";
+  }
+  EXPECT_EQ(physics.RayCast({0, 5, 0}, {0, -1, 0}, 10.0f)->collider->Object().Name().substr(0, 7), "Stacked");
+}
+
 // A pushed cube alone in a world, as a body or as debris: position, rotation and velocity after
 // a second and a half, as raw floats.
 std::vector<float> FlyAlone(bool collidesWithBodies, bool useGravity) {
