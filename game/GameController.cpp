@@ -146,12 +146,13 @@ void GameController::GameOverBecause(std::string_view cause) {
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;
+    // Off the spawner first: the body is then made where the cube will stay, not carried there.
+    cube->GetTransform().SetParent(nullptr, true);
     engine::Body* body = cube->GetComponent<engine::Body>();
     // The pieces fly apart; a big level's thousands would cost their contacts.
     if (!body) body = &cube->AddComponent<engine::Body>(/*collidesWithBodies=*/false);
     body->collidesWithBodies = false;
     body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
-    cube->GetTransform().SetParent(nullptr, true);
   }
   cubeToPlace->Object().SetActive(false);
   Shake(0.2f, 0.2f);

@@ -34,7 +34,9 @@ class Body : public Component {
   bool isKinematic = false;  // default false
   // Default true. False makes a dynamic body pass through the other dynamic bodies that have it
   // false too: thousands of pieces of debris then cost their fall, not their contacts. Fixed
-  // colliders, triggers and kinematic bodies still meet it; read at every step.
+  // colliders, triggers and kinematic bodies still meet it; read at every step. While nothing it
+  // could collide with is near, such debris is moved by the physics world itself rather than by
+  // Bullet, exactly as Bullet would move it: a piece costs little more than its pose write-back.
   bool collidesWithBodies = true;
 
   static constexpr float kMinimumMass = 1e-4f;  // kg

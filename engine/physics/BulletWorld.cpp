@@ -2,9 +2,9 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
-#include "engine/physics/Body.h"
 #include "engine/physics/FixedSet.h"
 #include "engine/physics/PairCache.h"
+#include "engine/physics/PairRules.h"
 #include "engine/physics/PhysicsSlots.h"
 
 namespace engine {
@@ -12,21 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int kAllGroups = -1;
-
-bool IsTrigger(const btCollisionObject& object) {
-  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-bool IsDynamic(const btCollisionObject& object) {
-  return object.getUserIndex() == kBodySlot && !object.isStaticOrKinematicObject();
-}
-
-// Two pieces of debris: dynamic bodies that both pass through other bodies.
-bool DebrisPair(const btCollisionObject& a, const btCollisionObject& b) {
-  const BodySlot* first = IsDynamic(a) ? BodySlotOf(a) : nullptr;
-  const BodySlot* second = IsDynamic(b) ? BodySlotOf(b) : nullptr;
-  return first && second && !first->body.collidesWithBodies && !second->body.collidesWithBodies;
-}
 
 // Trigger pairs get no contact response; their overlap is measured separately. Debris pairs made
 // before a body was marked as debris stay in the broadphase, but get no contacts either.
@@ -105,7 +90,14 @@ void BulletWorld::Add(btCollisionObject& object, int group) {
   SettleInFixedSet(*broadphase_, *object.getBroadphaseHandle());
 }
 
-void BulletWorld::Add(btRigidBody& body, int group) { waiting_.emplace_back(&body, group); }
+// Debris takes off at once, while the new body is still in the cache; the next step's landing
+// check sends it into the world if something solid is near.
+void BulletWorld::Add(btRigidBody& body, int group) {
+  if (DebrisFlight::MayFly(body))
+    flight_.Add(body, group, world_->getGravity());
+  else
+    waiting_.emplace_back(&body, group);
+}
 
 namespace {
 
@@ -137,14 +129,25 @@ void BulletWorld::AddWaitingBodies() {
   moving.collideTTpersistentStack(moving.m_root, moving.m_root, pairing);
 }
 
+// A waiting body that became debris takes off before the landing check, so that a piece next to
+// something solid enters the world before its first step.
 void BulletWorld::Step(btScalar seconds) {
-  if (dynamicBodies_ > 0) {
+  retired_.TakeOut(*broadphase_);
+  std::erase_if(waiting_, [this](const auto& entry) {
+    if (!DebrisFlight::MayFly(*entry.first)) return false;
+    flight_.Add(*entry.first, entry.second, world_->getGravity());
+    return true;
+  });
+  for (const DebrisFlight::Flown& landing : flight_.TakeLanding(*broadphase_, seconds))
+    waiting_.emplace_back(landing.body, landing.group);
+  AddWaitingBodies();
+  if (dynamicBodies_ > 0)
     world_->stepSimulation(seconds, /*maxSubSteps=*/0, seconds);
-    return;
-  }
-  // Without a move since the last step the broadphase has nothing to tidy; its per-step
-  // re-balancing of the fixed tree would be all the work left.
-  if (broadphase_->m_needcleanup) broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  else if (broadphase_->m_needcleanup)
+    // Nothing in the world can move, touch or fall asleep; the broadphase tidies up after a move
+    // as a step would, but without one its re-balancing of the fixed tree would be all the work.
+    broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  flight_.Fly(seconds);
 }
 
 void BulletWorld::UpdateBounds(btCollisionObject& object) {
@@ -153,7 +156,8 @@ void BulletWorld::UpdateBounds(btCollisionObject& object) {
 
 void BulletWorld::Remove(btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    if (std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0) {
+    if (!flight_.Remove(*body) &&
+        std::erase_if(waiting_, [body](const auto& entry) { return entry.first == body; }) == 0) {
       world_->removeRigidBody(body);
       if (!body->isStaticOrKinematicObject()) --dynamicBodies_;
     }
@@ -161,9 +165,14 @@ void BulletWorld::Remove(btCollisionObject& object) {
   }
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   if (!proxy) return;
-  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
-  broadphase_->destroyProxy(proxy, dispatcher_.get());
   object.setBroadphaseHandle(nullptr);
+  if (static_cast<btDbvtProxy*>(proxy)->stage != btDbvtBroadphase::STAGECOUNT) {
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    broadphase_->destroyProxy(proxy, dispatcher_.get());
+    return;
+  }
+  broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher_.get());
+  retired_.Retire(*proxy);
 }
 
 }  // namespace engine

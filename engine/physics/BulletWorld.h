@@ -7,11 +7,15 @@
 //    (see OverlapScan), so the narrowphase skips them.
 //  - The broadphase pairs an object as soon as its AABB is set (updateSingleAabb), not only in
 //    the step: objects moved between steps are paired in time for rays and trigger overlaps.
+//  - Debris with nothing solid near it flies outside the dynamics world (see DebrisFlight).
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/physics/DebrisFlight.h"
+#include "engine/physics/FixedSet.h"
 
 namespace engine {
 
@@ -28,21 +32,32 @@ class BulletWorld {
   // A plain collision object (fixed, or a trigger) goes into the broadphase only, not into the
   // world's object list.
   void Add(btCollisionObject& object, int group);
-  // A body waits outside the world until AddWaitingBodies, so that bodies made together (a loss
+  // A body waits outside the world until the next step, so that bodies made together (a loss
   // turns every placed cube into one) enter after the fixed colliders they replace have left,
-  // instead of each pairing with its still fixed neighbours first.
+  // instead of each pairing with its still fixed neighbours first. Debris takes off instead.
   void Add(btRigidBody& body, int group);
-  void AddWaitingBodies();                 // in the order they were added; before each step
-  void Remove(btCollisionObject& object);  // also for rigid bodies, waiting or in the world
+  // One step of `seconds`: the waiting bodies enter (debris into the flight), flown debris that
+  // is about to meet something solid lands in the world, then the world and the flight step.
+  // With no dynamic body in the world nothing there can move, touch or fall asleep (moves by
+  // code teleport, so kinematic bodies have no velocity), so Bullet's step is skipped and only
+  // the broadphase's pairs are kept up after a move, as a step would.
+  void Step(btScalar seconds);
+  // Also for rigid bodies: waiting, flying or in the world. A fixed object meets nothing from now
+  // on; its proxy leaves the broadphase with the others at the next step.
+  void Remove(btCollisionObject& object);
   // The broadphase bounds of an object moved by code; nothing for a body still waiting.
   void UpdateBounds(btCollisionObject& object);
-  // One step of the simulation. With no dynamic body in the world nothing can move, touch or
-  // fall asleep (moves by code teleport, so kinematic bodies have no velocity), so only the
-  // broadphase's pairs are kept up after a move, as a step would.
-  void Step(btScalar seconds);
+  bool Flies(const btRigidBody& body) const { return flight_.Flies(body); }
+  const std::vector<DebrisFlight::Flown>& FlownDebris() const { return flight_.Flying(); }
+  // Every (trigger, flown debris) pair whose broadphase boxes meet: the triggers' own overlap
+  // lists hold only what is in the broadphase.
+  std::vector<std::pair<btCollisionObject*, btRigidBody*>> FlownDebrisAtTriggers() const {
+    return flight_.TouchingTriggers(*broadphase_);
+  }
 
  private:
   struct PairFilter;
+  void AddWaitingBodies();  // in the order they were added
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btOverlappingPairCache> pairs_;  // the broadphase's, kept by us
@@ -53,6 +68,8 @@ class BulletWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;     // it goes first, while the rest still exists
   std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
   size_t dynamicBodies_ = 0;                           // in world_
+  DebrisFlight flight_;
+  RetiredProxies retired_;  // fixed objects taken out: their proxies leave the tree together
 };
 
 }  // namespace engine

@@ -107,7 +107,7 @@ void PlaceBody(BulletWorld& bullet, const ObjectSlots& slots, const Placement& p
 
 }  // namespace
 
-void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
+void TearDown(BulletWorld& bullet, ObjectSlots& slots) {
   if (BodySlot* body = slots.body; body && body->rigid) {
     body->linearVelocity = body->rigid->getLinearVelocity();
     body->angularVelocity = body->rigid->getAngularVelocity();
@@ -117,7 +117,6 @@ void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots) {
     body->solids.clear();
   }
   for (ColliderSlot* slot : slots.colliders) {
-    grid.Remove(*slot);
     if (slot->own) bullet.Remove(*slot->own);
     slot->own.reset();
     slot->shape.reset();

@@ -12,8 +12,10 @@ struct BodySlot;
 struct ColliderSlot;
 
 // Takes the object's Bullet objects out of the world, frees them and lets go of their shapes. A body's
-// velocity is kept in its slot for the next Build.
-void TearDown(BulletWorld& bullet, RayGrid& grid, ObjectSlots& slots);
+// velocity is kept in its slot for the next Build. The colliders stay in the ray grid, where the
+// next Build finds them in place unless they moved (a loss rebuilds thousands where they are): a
+// collider that leaves the world must leave the grid too.
+void TearDown(BulletWorld& bullet, ObjectSlots& slots);
 // Makes and adds the object's Bullet objects from the components' fields and the object's
 // transform as they are now: with a body, one rigid body whose compound holds the solid
 // colliders, and a ghost for each trigger; without one, a fixed object or a ghost per collider.

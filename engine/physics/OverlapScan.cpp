@@ -61,12 +61,47 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
+// Keeps the answers of one scan and what they found.
+class Scan {
+ public:
+  Scan(BulletWorld& bullet, float depth, OverlapAnswers& previous)
+      : bullet_(bullet), depth_(depth), previous_(previous) {}
+
+  // Measures `trigger` (serial `serial`) against `other`, or takes the last scan's answer when
+  // neither moved nor changed shape since.
+  void Measure(btGhostObject& ghost, uint64_t serial, btCollisionObject& other, uint64_t otherSerial) {
+    const std::pair<uint64_t, uint64_t> key(serial, otherSerial);
+    auto known = previous_.find(key);
+    const bool still = known != previous_.end() && known->second.triggerShape == ghost.getCollisionShape() &&
+                       known->second.otherShape == other.getCollisionShape() &&
+                       SamePose(known->second.triggerPose, ghost.getWorldTransform()) &&
+                       SamePose(known->second.otherPose, other.getWorldTransform());
+    OverlapAnswer answer =
+        still ? std::move(known->second)
+              : OverlapAnswer{ghost.getWorldTransform(), other.getWorldTransform(), ghost.getCollisionShape(),
+                              other.getCollisionShape(), TestPair(bullet_, ghost, serial, other, depth_)};
+    overlaps_.insert(overlaps_.end(), answer.overlaps.begin(), answer.overlaps.end());
+    kept_.insert_or_assign(key, std::move(answer));
+  }
+
+  std::vector<ColliderPair> Finish() {
+    previous_.swap(kept_);
+    return std::move(overlaps_);
+  }
+
+ private:
+  BulletWorld& bullet_;
+  float depth_;
+  OverlapAnswers& previous_;
+  OverlapAnswers kept_;
+  std::vector<ColliderPair> overlaps_;
+};
+
 }  // namespace
 
 std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint64_t, ColliderSlot*>& triggers,
                                        float depth, OverlapAnswers& answers) {
-  std::vector<ColliderPair> overlaps;
-  OverlapAnswers kept;
+  Scan scan(bullet, depth, answers);
   for (const auto& [serial, trigger] : triggers) {
     auto* ghost = btGhostObject::upcast(trigger->own.get());
     if (!ghost) continue;
@@ -76,23 +111,13 @@ std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint6
       // Two triggers see each other: measure the pair once, from the older one.
       if (plain && plain->collider.IsTrigger() && plain->serial < serial) continue;
       const BodySlot* body = plain ? nullptr : BodySlotOf(other);
-      if (!plain && !body) continue;
-      const std::pair<uint64_t, uint64_t> key(serial, plain ? plain->serial : body->serial);
-      auto known = answers.find(key);
-      const bool still = known != answers.end() && known->second.triggerShape == ghost->getCollisionShape() &&
-                         known->second.otherShape == other.getCollisionShape() &&
-                         SamePose(known->second.triggerPose, ghost->getWorldTransform()) &&
-                         SamePose(known->second.otherPose, other.getWorldTransform());
-      OverlapAnswer answer =
-          still ? std::move(known->second)
-                : OverlapAnswer{ghost->getWorldTransform(), other.getWorldTransform(), ghost->getCollisionShape(),
-                                other.getCollisionShape(), TestPair(bullet, *ghost, serial, other, depth)};
-      overlaps.insert(overlaps.end(), answer.overlaps.begin(), answer.overlaps.end());
-      kept.insert_or_assign(key, std::move(answer));
+      if (plain || body) scan.Measure(*ghost, serial, other, plain ? plain->serial : body->serial);
     }
   }
-  answers.swap(kept);
-  return overlaps;
+  for (const auto& [trigger, debris] : bullet.FlownDebrisAtTriggers())
+    if (auto* ghost = btGhostObject::upcast(trigger))
+      scan.Measure(*ghost, ColliderSlotOf(*ghost)->serial, *debris, BodySlotOf(*debris)->serial);
+  return scan.Finish();
 }
 
 }  // namespace engine

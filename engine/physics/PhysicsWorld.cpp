@@ -44,7 +44,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       shapes_(std::make_unique<ShapeCache>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& [object, slots] : byObject_) TearDown(*bullet_, *rayGrid_, slots);
+  for (auto& [object, slots] : byObject_) TearDown(*bullet_, slots);
   for (auto& [serial, slot] : colliders_) {
     slot->collider.world_ = nullptr;
     slot->collider.slot_ = nullptr;
@@ -62,7 +62,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.serial_ == 0) collider.serial_ = nextSerial_++;
   auto slot = std::make_unique<ColliderSlot>(collider, collider.Object(), collider.serial_);
   ObjectSlots& slots = byObject_[&collider.Object()];
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   InsertBySerial(slots.colliders, slot.get());
   collider.world_ = this;
   collider.slot_ = slot.get();
@@ -72,7 +72,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   ObjectSlots& slots = byObject_.at(&collider.Object());
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
+  rayGrid_->Remove(*collider.slot_);
   std::erase(slots.colliders, collider.slot_);
   colliders_.erase(collider.serial_);
   triggers_.erase(collider.serial_);
@@ -91,7 +92,7 @@ void PhysicsWorld::AddBody(Body& body) {
   if (slots.body) return;  // one body per object: a second one stays out of the world
   if (body.serial_ == 0) body.serial_ = nextSerial_++;
   auto slot = std::make_unique<BodySlot>(body, body.Object(), body.serial_);
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   slots.body = slot.get();
   body.world_ = this;
   body.slot_ = slot.get();
@@ -101,7 +102,7 @@ void PhysicsWorld::AddBody(Body& body) {
 
 void PhysicsWorld::RemoveBody(Body& body) {
   ObjectSlots& slots = byObject_.at(&body.Object());
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   slots.body = nullptr;
   bodies_.erase(body.serial_);
   body.world_ = nullptr;
@@ -114,7 +115,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
 
 void PhysicsWorld::Rebuild(const SceneObject& object) {
   ObjectSlots& slots = byObject_.at(&object);
-  TearDown(*bullet_, *rayGrid_, slots);
+  TearDown(*bullet_, slots);
   BuildSlots(slots);
 }
 
@@ -147,10 +148,12 @@ void PhysicsWorld::SetFixedStep(float seconds) {
 
 void PhysicsWorld::Step() {
   CarryMovedObjects();
-  bullet_->AddWaitingBodies();
   bullet_->Step(fixedStep_);
-  WriteBackBodies();
-  CarryMovedObjects();
+  // Only the write-back moved anything since the carry, and it synced what it moved.
+  if (WriteBackBodies())
+    CarryMovedObjects();
+  else
+    carriedClock_ = Transform::ChangeClock();
   ReportNewOverlaps();
 }
 
@@ -184,17 +187,32 @@ void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorM
     for (const auto& child : object.Children()) CarryMovedColliders(*child, moved);
 }
 
-void PhysicsWorld::WriteBackBodies() {
+bool PhysicsWorld::WriteBackBodies() {
+  bool withChildren = false;
   for (auto& [serial, slot] : bodies_) {
     btRigidBody& rigid = *slot->rigid;
     if (rigid.isStaticOrKinematicObject() || !rigid.isActive()) continue;
     // Paired at once with what it reached, for this step's trigger overlaps.
-    Moved(*bullet_, *rayGrid_, *slot);
+    if (bullet_->Flies(rigid))
+      flownOffGrid_ = true;
+    else
+      Moved(*bullet_, *rayGrid_, *slot);
     const btTransform& pose = rigid.getWorldTransform();
     Transform& transform = slot->object.GetTransform();
     transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     slot->syncedStamp = transform.LastChange();
+    withChildren = withChildren || !slot->object.Children().empty();
   }
+  // A body's triggers are ghosts of their own, on its object: they follow it here.
+  for (auto& [serial, trigger] : triggers_)
+    if (trigger->body && trigger->object.GetTransform().LastChange() != trigger->syncedStamp)
+      Carry(*bullet_, *rayGrid_, *trigger);
+  return withChildren;
+}
+
+void PhysicsWorld::PlaceFlownDebrisInRayGrid() {
+  for (const DebrisFlight::Flown& flown : bullet_->FlownDebris()) Moved(*bullet_, *rayGrid_, *BodySlotOf(*flown.body));
+  flownOffGrid_ = false;
 }
 
 // --- Trigger contacts ---
@@ -232,6 +250,7 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, float m
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   if (Transform::ChangeClock() != carriedClock_) CarryMovedObjects();
+  if (flownOffGrid_) PlaceFlownDebrisInRayGrid();
   return NearestRayHit(*rayGrid_, origin, direction / length, std::min(maxDistance, kLongestRay), layerMask);
 }
 

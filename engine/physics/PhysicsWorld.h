@@ -5,7 +5,9 @@
 // Each step, in this order:
 //  1. Colliders and bodies whose objects were moved by code (transform change stamps) are
 //     carried there; shape, scale and layer changes are built in.
-//  2. One Bullet step of FixedStep() seconds (kFixedStep unless set), gravity kGravity.
+//  2. One Bullet step of FixedStep() seconds (kFixedStep unless set), gravity kGravity. Debris
+//     (see Body::collidesWithBodies) that has nothing solid near it flies beside Bullet's world
+//     with the same motion, and joins the world for good as soon as it nears something solid.
 //  3. Dynamic bodies write their pose to their scene object's world transform; what hangs below
 //     them is carried along.
 //  4. Trigger overlaps are measured: collider pairs on different objects, at least one a
@@ -90,7 +92,10 @@ class PhysicsWorld : public EngineSystem {
   void Step();
   void CarryMovedObjects();
   void CarryMovedColliders(const SceneObject& object, bool ancestorMoved);
-  void WriteBackBodies();
+  // Writes the poses of the bodies the step moved, and carries their triggers along. True when
+  // one of them has children, which may need carrying too.
+  bool WriteBackBodies();
+  void PlaceFlownDebrisInRayGrid();
   void ReportNewOverlaps();
   void Deliver(Collider& receiver, Collider& other);
 
@@ -109,6 +114,9 @@ class PhysicsWorld : public EngineSystem {
   double owedTime_ = 0.0;  // scaled seconds not yet simulated
   uint64_t nextSerial_ = 1;
   uint64_t carriedClock_ = 0;  // Transform::ChangeClock() when moved objects were last carried
+  // Flown debris moved since the ray grid last placed it: only a ray needs it placed, and placing
+  // thousands of falling pieces in every step cost more than their flight.
+  bool flownOffGrid_ = false;
 };
 
 }  // namespace engine

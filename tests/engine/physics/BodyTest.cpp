@@ -212,12 +212,73 @@ TEST(BodyDebris, DebrisPassesThroughDebrisButNotThroughOtherBodies) {
   }
 }
 
-TEST_F(BodyTest, DebrisStillLandsOnAFixedCollider) {
-  engine::SceneObject& floor = Cube("Floor", {0, -1, 0});
-  engine::SceneObject& piece = Cube("Piece", {0, 0.2f, 0});
-  piece.AddComponent<engine::Body>().collidesWithBodies = false;
-  Steps(60);
-  EXPECT_GT(piece.GetTransform().Position().y, floor.GetTransform().Position().y + 0.9f);
+// Debris that nothing solid is near flies outside Bullet's world; it must land on whatever it
+// would have hit in there.
+TEST_F(BodyTest, DebrisStillLandsOnWhatItWouldHit) {
+  struct Case {
+    const char* floor;
+    bool kinematic;
+  };
+  const Case cases[] = {{"Fixed floor", false}, {"Kinematic floor", true}};
+  for (const Case& c : cases) {
+    engine::SceneObject& floor = Cube(c.floor, {0, -1, 0});
+    if (c.kinematic) floor.AddComponent<engine::Body>().SetIsKinematic(true);
+    engine::SceneObject& piece = Cube(std::string("Piece on ") + c.floor, {0, 3, 0});
+    piece.AddComponent<engine::Body>(/*collidesWithBodies=*/false);
+    Steps(60);
+    EXPECT_GT(piece.GetTransform().Position().y, floor.GetTransform().Position().y + 0.9f) << c.floor;
+    engine.RemoveNow(floor);
+    engine.RemoveNow(piece);
+  }
+}
+
+// As at a loss, a stack of fixed cubes all turn into debris at once and leave the fixed tree
+// together, which is then built anew from the floor alone: the pieces must fall through where the
+// others stood and land on the floor.
+TEST_F(BodyTest, DebrisMadeTogetherFallsOntoWhatStaysFixed) {
+  engine::SceneObject& floor = Cube("Floor", {0, 0, 0});
+  floor.GetComponent<engine::BoxCollider>()->SetSize({10, 1, 10});
+  std::vector<engine::SceneObject*> stack;
+  for (int i = 0; i < 12; ++i) stack.push_back(&Cube("Stacked " + std::to_string(i), {0, 1.0f + float(i), 0}));
+  Steps(1);
+  for (engine::SceneObject* cube : stack) cube->AddComponent<engine::Body>(/*collidesWithBodies=*/false);
+  Steps(100);
+  for (engine::SceneObject* cube : stack) {
+    EXPECT_NEAR(cube->GetTransform().Position().y, 1.0f, 0.05f) << cube->Name() << " rests on the floor";
+    EXPECT_LT(std::abs(cube->GetTransform().Position().x), 0.01f) << cube->Name() << " met nothing on its way";
+  }
+  EXPECT_EQ(physics.RayCast({0, 5, 0}, {0, -1, 0}, 10.0f)->collider->Object().Name().substr(0, 7), "Stacked");
+}
+
+// A pushed cube alone in a world, as a body or as debris: position, rotation and velocity after
+// a second and a half, as raw floats.
+std::vector<float> FlyAlone(bool collidesWithBodies, bool useGravity) {
+  engine::RegisterPhysicsTypes();
+  engine::Engine engine;
+  engine::SceneObject& cube = engine.CreateObject("Cube");
+  cube.GetTransform().SetPositionAndRotation({1.5f, 2.0f, -0.25f}, engine::RotationFromEulerDegrees({10, 20, 30}));
+  cube.AddComponent<engine::BoxCollider>().SetSize({0.5f, 1.0f, 2.0f});
+  auto& body = cube.AddComponent<engine::Body>(collidesWithBodies);
+  body.SetMass(2.5f);
+  body.SetUseGravity(useGravity);
+  body.AddExplosionForce(900.0f, {0, 0, -1}, 12.0f);
+  for (int i = 0; i < 75; ++i) engine.Frame(engine::PhysicsWorld::kFixedStep);
+  const engine::Transform& transform = cube.GetTransform();
+  const Vec3 position = transform.Position(), velocity = body.Velocity();
+  const engine::Quat rotation = transform.Rotation();
+  std::vector<float> state{position.x, position.y, position.z, rotation.w, rotation.x,
+                           rotation.y, rotation.z, velocity.x, velocity.y, velocity.z};
+  engine.Quit();
+  return state;
+}
+
+TEST(BodyDebris, DebrisFliesExactlyAsABodyWouldAlone) {
+  for (const bool useGravity : {true, false}) {
+    const std::vector<float> body = FlyAlone(true, useGravity);
+    const std::vector<float> debris = FlyAlone(false, useGravity);
+    EXPECT_EQ(std::memcmp(body.data(), debris.data(), body.size() * sizeof(float)), 0) << "gravity " << useGravity;
+    EXPECT_NE(body[0], 1.5f) << "it moved";
+  }
 }
 
 TEST(BodyDeterminism, SameSceneTwiceGivesTheSameBytes) {

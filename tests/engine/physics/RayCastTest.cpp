@@ -140,15 +140,19 @@ TEST_F(RayCastTest, HitsEachColliderOfABody) {
 }
 
 TEST_F(RayCastTest, FindsBodiesWhereTheSimulationMovedThem) {
-  engine::SceneObject& cube = Cube("Falling", {0, 0, 0});
-  cube.AddComponent<engine::Body>();
-  Steps(50);  // about 5 units down
-  const float y = cube.GetTransform().Position().y;
-  ASSERT_LT(y, -4.0f);
-  EXPECT_EQ(HitName({-5, 0, 0}, {1, 0, 0}, 10.0f), "");
-  const std::optional<engine::RayHit> hit = physics.RayCast({-5, y, 0}, {1, 0, 0}, 10.0f);
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->collider->Object().Name(), "Falling");
+  // Debris flies outside Bullet's world, and must be found all the same.
+  for (const bool debris : {false, true}) {
+    engine::SceneObject& cube = Cube(debris ? "Debris" : "Falling", {0, 0, 0});
+    cube.AddComponent<engine::Body>(/*collidesWithBodies=*/!debris);
+    Steps(50);  // about 5 units down
+    const float y = cube.GetTransform().Position().y;
+    ASSERT_LT(y, -4.0f);
+    EXPECT_EQ(HitName({-5, 0, 0}, {1, 0, 0}, 10.0f), "");
+    const std::optional<engine::RayHit> hit = physics.RayCast({-5, y, 0}, {1, 0, 0}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), cube.Name());
+    engine.RemoveNow(cube);
+  }
 }
 
 // Random scenes of unturned boxes and spheres, small to huge, against a brute-force test of

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -204,11 +205,12 @@ TEST_F(TriggerContactTest, ReportsTheBodysColliderThatWentIn) {
 }
 
 // A body falls into a zone below: a solid cube into a trigger, or a trigger cube (whose ghost
-// rides along with its body) into a solid block.
-class FallingBody : public TriggerContactTest, public ::testing::WithParamInterface<bool> {};
+// rides along with its body) into a solid block; either as a body or as debris (which flies
+// outside Bullet's world until it nears something solid).
+class FallingBody : public TriggerContactTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(FallingBody, IsReportedAtTheStepItGoesIn) {
-  const bool fallingTrigger = GetParam();
+  const auto [fallingTrigger, debris] = GetParam();
   engine::SceneObject& zone = engine.CreateObject("Zone");
   zone.GetTransform().SetPosition({0, -5, 0});
   auto& box = zone.AddComponent<engine::BoxCollider>();
@@ -216,7 +218,7 @@ TEST_P(FallingBody, IsReportedAtTheStepItGoesIn) {
   box.SetIsTrigger(!fallingTrigger);
   ContactLog& log = Listen(zone);
   engine::SceneObject& cube = Cube("Cube", {0, 0, 0}, 0, fallingTrigger);
-  cube.AddComponent<engine::Body>();
+  cube.AddComponent<engine::Body>(/*collidesWithBodies=*/!debris);
 
   // The zone's top face is at y = -4.5, the cube's bottom half a unit below its centre.
   int steps = 0;
@@ -228,7 +230,8 @@ TEST_P(FallingBody, IsReportedAtTheStepItGoesIn) {
   EXPECT_EQ(log.Names(), Names{"Cube"}) << "at step " << steps;
 }
 
-INSTANTIATE_TEST_SUITE_P(SolidOrTrigger, FallingBody, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SolidOrTriggerBodyOrDebris, FallingBody,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 }  // namespace
 }  // namespace physics_test
