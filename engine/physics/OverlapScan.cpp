@@ -3,7 +3,9 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/physics/BoxPairBounds.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSlots.h"
@@ -44,6 +46,18 @@ std::vector<ColliderPair> TestPair(BulletWorld& bullet, btGhostObject& ghost, ui
                                    float depth) {
   std::vector<ColliderPair> overlaps;
   const ColliderSlot* plain = ColliderSlotOf(other);
+  if (plain && ghost.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+      other.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    // A spinning pickup among its neighbours is measured every step: most of its pairs are
+    // answered here without the exact test.
+    const std::optional<bool> certain = BoxesInterpenetrate(
+        *static_cast<const btBoxShape*>(ghost.getCollisionShape()), ghost.getWorldTransform(),
+        *static_cast<const btBoxShape*>(other.getCollisionShape()), other.getWorldTransform(), depth);
+    if (certain) {
+      if (*certain) overlaps.push_back(Ordered(serial, plain->serial));
+      return overlaps;
+    }
+  }
   DeepestContacts contacts(other);
   bullet.World().contactPairTest(&ghost, &other, contacts);
   for (const auto& [part, distance] : contacts.parts) {
