@@ -41,16 +41,18 @@ bool IsFloat(const json& number) {
   return std::abs(number.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-// The file's bytes, read at once into a buffer of its size; nothing when it is no regular file or
-// cannot be opened (a folder opens, and then reports a size no buffer can take). What a failing
-// read delivered is kept, for the parser to refuse.
+// The file's bytes, read at once into a buffer of its size and the parser's padding; nothing when
+// it is no regular file or cannot be opened (a folder opens, and then reports a size no buffer can
+// take). What a failing read delivered is kept, for the parser to refuse.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
   const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
-  std::string text(static_cast<size_t>(size), '\0');
+  std::string text;
+  text.reserve(static_cast<size_t>(size) + kQuickJsonPadding);
+  text.resize(static_cast<size_t>(size));
   in.seekg(0);
   in.read(text.data(), size);
   text.resize(static_cast<size_t>(in.gcount()));
@@ -485,7 +487,7 @@ std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot
     const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
     if (!text) throw DataError(file.generic_string(), "", kUnreadable);
     JsonTextFault fault;
-    document = ParseJsonText(*text, fault);
+    document = ParseJsonText(*text, text->capacity(), fault);
     if (!document) throw ToDataError(file.generic_string(), fault);
   }
   return LoadBlueprintFromJson(std::move(*document), file, schema, loadTemplate);

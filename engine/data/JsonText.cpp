@@ -95,12 +95,17 @@ std::string JsonTextFault::Description() const {
 }
 
 std::optional<json> ParseJsonText(std::string_view text, JsonTextFault& fault) {
+  return ParseJsonText(text, text.size(), fault);
+}
+
+std::optional<json> ParseJsonText(std::string_view text, size_t readable, JsonTextFault& fault) {
   try {
     // A NUL would end the parse early and hide whatever follows it.
     if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
       fault = JsonTextFault{JsonTextFault::Kind::NulByte, nul + 1, {}, "NUL byte"};
       return std::nullopt;
     }
+    if (std::optional<json> document = ParseJsonQuickly(text, readable)) return document;
     return json::parse(text);
   } catch (const json::exception&) {
     FaultLocator locator(fault);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
+#include "engine/data/QuickJsonParse.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ struct JsonTextFault {
 
 // The document, or nothing with `fault` filled in.
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, JsonTextFault& fault);
+// The same for text in a buffer with room after it: `readable` bytes may be read from text.data();
+// with kQuickJsonPadding of them past the text's end, a big file is read without a copy.
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, size_t readable, JsonTextFault& fault);
 
 // The refusal of an asset file: the place and, for a syntax error, the parser's own words.
 DataError ToDataError(std::string file, const JsonTextFault& fault);

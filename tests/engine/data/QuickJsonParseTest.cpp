@@ -1,0 +1,126 @@
+// The fast parser must give the plain parser's document, kind for kind and bit for bit, or leave
+// the text to it; never a document of its own.
+#include "engine/data/QuickJsonParse.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/data/JsonText.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace std::string_literals;
+
+// Equal in kind at every level too (the plain comparison takes 0 for -0 and 1 for 1.0), floats
+// bit for bit, members in the same order.
+bool Identical(const json& a, const json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  switch (a.type()) {
+    case json::value_t::array:
+      for (size_t i = 0; i < a.size(); ++i)
+        if (!Identical(a[i], b[i])) return false;
+      return true;
+    case json::value_t::object:
+      for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i.key() != j.key() || !Identical(*i, *j)) return false;
+      return true;
+    case json::value_t::number_float:
+      return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    default:
+      return a == b;
+  }
+}
+
+std::optional<json> PlainParse(const std::string& text) {
+  try {
+    return json::parse(text);
+  } catch (const json::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The text in a buffer with the fast parser's padding after it, as files are read.
+std::optional<json> QuickParsePadded(const std::string& text) {
+  std::string buffer;
+  buffer.reserve(text.size() + engine::kQuickJsonPadding);
+  buffer = text;
+  return engine::ParseJsonQuickly(buffer, buffer.capacity());
+}
+
+std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+const std::vector<std::string>& TrickyTexts() {
+  static const std::vector<std::string> texts = {
+      // Numbers: the kind follows the spelling, "-0" is a signed integer, "-0.0" keeps its sign.
+      R"({"a": 0, "b": -0, "c": 0.0, "d": -0.0, "e": 1e0, "f": 1E+2, "g": -5, "h": 2.5e-3, "i": -0e0})",
+      R"([9223372036854775807, 9223372036854775808, -9223372036854775808, 18446744073709551615])",
+      R"([18446744073709551616, -9223372036854775809, 123456789012345678901234567890])",
+      R"([1.7976931348623157e308, 1e-400, 4.9e-324, 2.2250738585072014e-308, 0.1, 3.4028235e38])",
+      "[1e400]", "[-1e400]", "[1e309]",
+      // Members: the last of repeated ones wins, any order, escapes in names.
+      R"({"a": 1, "a": 2})", R"({"b": 1, "a": {"y": [], "x": {}}})", R"({"a\"b": 1, "c\\d": 2, "\u0041": 3, "": 4})",
+      // Strings.
+      R"(["\u00e9", "\ud83d\ude00", "tab\there", "\"quoted\"", "back\\slash", "\u0000", "\/", "", "é ü"])",
+      "[\"\\ud800\"]", "[\"\\udc00\"]", "[\"\\ud800x\"]", "[\"\\ud800\\u0041\"]", "[\"\\x\"]", "[\"\\u12\"]",
+      "[\"a\x01" "b\"]", "[\"a\tb\"]", "[\"a\x7f" "b\"]", "{\"k\x1f\": 1}",
+      // Bytes that are no UTF-8: a stray byte, overlong, an encoded surrogate, cut short, beyond U+10FFFF.
+      "[\"\xff\"]", "[\"\xc0\xaf\"]", "[\"\xed\xa0\x80\"]", "[\"\xe2\x82\"]", "[\"\xf4\x90\x80\x80\"]", "{\"\xff\": 1}",
+      "[1, \xff]",
+      // Around the document.
+      "\xEF\xBB\xBF{\"a\": 1}", " \t\r\n{ } \n", "{} x", "{}}", "[1] [2]", "{\"a\": 1},", "", "   ", "\xEF\xBB\xBF",
+      // Syntax.
+      "[01]", "[1.]", "[.5]", "[-]", "[+1]", "[1,]", "[,1]", "{\"a\" 1}", "{a: 1}", "{\"a\": 1,}", "[tru]", "[nul]",
+      "[nulll]", "[true false]", "[NaN]", "[Infinity]", "['a']", "[1 2]", "{\"a\": }", "[\"open]", "[1", "{",
+      "[0x10]", "[1e]", "[1e+]", "[-01]", "[truex]", "[null,]",
+      // Lone scalars and empty containers.
+      "5", "-0", "\"s\"", "null", "true", "1.5", "{}", "[]", R"([[], {}, [[]], {"a": {}}])",
+      // Nesting around the fast parser's limit.
+      Nested(engine::kQuickJsonDepth - 1), Nested(engine::kQuickJsonDepth), Nested(engine::kQuickJsonDepth + 1),
+  };
+  return texts;
+}
+
+TEST(QuickJsonParseTest, GivesThePlainParsersDocumentOrLeavesTheTextToIt) {
+  for (const std::string& text : TrickyTexts()) {
+    const std::optional<json> plain = PlainParse(text);
+    for (const std::optional<json>& quick : {engine::ParseJsonQuickly(text, text.size()), QuickParsePadded(text)}) {
+      if (!quick) continue;
+      ASSERT_TRUE(plain) << "the plain parser refuses: " << text.substr(0, 80);
+      EXPECT_TRUE(Identical(*quick, *plain)) << text.substr(0, 80) << "\nquick: " << quick->dump();
+    }
+    engine::JsonTextFault fault;
+    const std::optional<json> parsed = engine::ParseJsonText(text, fault);
+    ASSERT_EQ(parsed.has_value(), plain.has_value()) << text.substr(0, 80);
+    if (parsed) {
+      EXPECT_TRUE(Identical(*parsed, *plain)) << text.substr(0, 80);
+    }
+  }
+}
+
+// Far deeper than any stack would take one call per level: the plain parser needs none.
+TEST(QuickJsonParseTest, LeavesDeepNestingToThePlainParser) {
+  const std::string text = Nested(100000);
+  EXPECT_FALSE(QuickParsePadded(text));
+  engine::JsonTextFault fault;
+  EXPECT_TRUE(engine::ParseJsonText(text, fault));
+}
+
+TEST(QuickJsonParseTest, TakesOrdinaryDocumentsItself) {
+  const std::string texts[] = {
+      R"({"type": "scene", "name": "Level", "objects": [{"name": "A", "transform": {"position": [1, -2.5, 0]}}]})",
+      R"({"a": -0, "b": 18446744073709551615, "c": -9223372036854775808, "d": -0.0, "e": "x\"y", "f": [true, null]})",
+      Nested(engine::kQuickJsonDepth - 1),
+  };
+  for (const std::string& text : texts) {
+    const std::optional<json> quick = QuickParsePadded(text);
+    ASSERT_TRUE(quick) << text.substr(0, 80);
+    EXPECT_TRUE(Identical(*quick, json::parse(text))) << text.substr(0, 80);
+  }
+}
+
+}  // namespace
