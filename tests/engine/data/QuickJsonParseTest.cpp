@@ -1,7 +1,5 @@
 // The fast parser must give the plain parser's document, kind for kind and bit for bit, or leave
 // the text to it; never a document of its own.
-#include "engine/data/QuickJsonParse.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/data/JsonText.h"
+#include "engine/data/QuickJsonParse.h"
 
 namespace {
 
@@ -61,26 +60,88 @@ const std::vector<std::string>& TrickyTexts() {
       R"([9223372036854775807, 9223372036854775808, -9223372036854775808, 18446744073709551615])",
       R"([18446744073709551616, -9223372036854775809, 123456789012345678901234567890])",
       R"([1.7976931348623157e308, 1e-400, 4.9e-324, 2.2250738585072014e-308, 0.1, 3.4028235e38])",
-      "[1e400]", "[-1e400]", "[1e309]",
+      "[1e400]",
+      "[-1e400]",
+      "[1e309]",
       // Members: the last of repeated ones wins, any order, escapes in names.
-      R"({"a": 1, "a": 2})", R"({"b": 1, "a": {"y": [], "x": {}}})", R"({"a\"b": 1, "c\\d": 2, "\u0041": 3, "": 4})",
+      R"({"a": 1, "a": 2})",
+      R"({"b": 1, "a": {"y": [], "x": {}}})",
+      R"({"a\"b": 1, "c\\d": 2, "\u0041": 3, "": 4})",
       // Strings.
       R"(["\u00e9", "\ud83d\ude00", "tab\there", "\"quoted\"", "back\\slash", "\u0000", "\/", "", "é ü"])",
-      "[\"\\ud800\"]", "[\"\\udc00\"]", "[\"\\ud800x\"]", "[\"\\ud800\\u0041\"]", "[\"\\x\"]", "[\"\\u12\"]",
-      "[\"a\x01" "b\"]", "[\"a\tb\"]", "[\"a\x7f" "b\"]", "{\"k\x1f\": 1}",
+      "[\"\\ud800\"]",
+      "[\"\\udc00\"]",
+      "[\"\\ud800x\"]",
+      "[\"\\ud800\\u0041\"]",
+      "[\"\\x\"]",
+      "[\"\\u12\"]",
+      "[\"a\x01"
+      "b\"]",
+      "[\"a\tb\"]",
+      "[\"a\x7f"
+      "b\"]",
+      "{\"k\x1f\": 1}",
       // Bytes that are no UTF-8: a stray byte, overlong, an encoded surrogate, cut short, beyond U+10FFFF.
-      "[\"\xff\"]", "[\"\xc0\xaf\"]", "[\"\xed\xa0\x80\"]", "[\"\xe2\x82\"]", "[\"\xf4\x90\x80\x80\"]", "{\"\xff\": 1}",
+      "[\"\xff\"]",
+      "[\"\xc0\xaf\"]",
+      "[\"\xed\xa0\x80\"]",
+      "[\"\xe2\x82\"]",
+      "[\"\xf4\x90\x80\x80\"]",
+      "{\"\xff\": 1}",
       "[1, \xff]",
       // Around the document.
-      "\xEF\xBB\xBF{\"a\": 1}", " \t\r\n{ } \n", "{} x", "{}}", "[1] [2]", "{\"a\": 1},", "", "   ", "\xEF\xBB\xBF",
+      "\xEF\xBB\xBF{\"a\": 1}",
+      " \t\r\n{ } \n",
+      "{} x",
+      "{}}",
+      "[1] [2]",
+      "{\"a\": 1},",
+      "",
+      "   ",
+      "\xEF\xBB\xBF",
       // Syntax.
-      "[01]", "[1.]", "[.5]", "[-]", "[+1]", "[1,]", "[,1]", "{\"a\" 1}", "{a: 1}", "{\"a\": 1,}", "[tru]", "[nul]",
-      "[nulll]", "[true false]", "[NaN]", "[Infinity]", "['a']", "[1 2]", "{\"a\": }", "[\"open]", "[1", "{",
-      "[0x10]", "[1e]", "[1e+]", "[-01]", "[truex]", "[null,]",
+      "[01]",
+      "[1.]",
+      "[.5]",
+      "[-]",
+      "[+1]",
+      "[1,]",
+      "[,1]",
+      "{\"a\" 1}",
+      "{a: 1}",
+      "{\"a\": 1,}",
+      "[tru]",
+      "[nul]",
+      "[nulll]",
+      "[true false]",
+      "[NaN]",
+      "[Infinity]",
+      "['a']",
+      "[1 2]",
+      "{\"a\": }",
+      "[\"open]",
+      "[1",
+      "{",
+      "[0x10]",
+      "[1e]",
+      "[1e+]",
+      "[-01]",
+      "[truex]",
+      "[null,]",
       // Lone scalars and empty containers.
-      "5", "-0", "\"s\"", "null", "true", "1.5", "{}", "[]", R"([[], {}, [[]], {"a": {}}])",
+      "5",
+      "-0",
+      "\"s\"",
+      "null",
+      "true",
+      "1.5",
+      "{}",
+      "[]",
+      R"([[], {}, [[]], {"a": {}}])",
       // Nesting around the fast parser's limit.
-      Nested(engine::kQuickJsonDepth - 1), Nested(engine::kQuickJsonDepth), Nested(engine::kQuickJsonDepth + 1),
+      Nested(engine::kQuickJsonDepth - 1),
+      Nested(engine::kQuickJsonDepth),
+      Nested(engine::kQuickJsonDepth + 1),
   };
   return texts;
 }
