@@ -119,10 +119,13 @@ void TearDown(BulletWorld& bullet, ObjectSlots& slots) {
   for (ColliderSlot* slot : slots.colliders) {
     if (slot->own) bullet.Remove(*slot->own);
     slot->own.reset();
-    slot->shape.reset();
     slot->body = nullptr;
     slot->childIndex = -1;
   }
+}
+
+void ForgetShapes(ObjectSlots& slots) {
+  for (ColliderSlot* slot : slots.colliders) slot->shape.reset();
 }
 
 void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& slots) {
@@ -131,7 +134,9 @@ void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& 
   const Placement placement = PlacementOf(object);
   BodySlot* body = slots.body;
   for (ColliderSlot* slot : slots.colliders) {
-    slot->shape = shapes.Share(slot->collider.MakeShape(placement.scale));
+    // Kept from before the teardown unless the object was scaled since, and its carry not run yet.
+    if (!slot->shape || slot->syncedScale != placement.scale)
+      slot->shape = shapes.Share(slot->collider.MakeShape(placement.scale));
     slot->body = body;
     MarkSynced(*slot, placement);
   }

@@ -116,6 +116,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
 void PhysicsWorld::Rebuild(const SceneObject& object) {
   ObjectSlots& slots = byObject_.at(&object);
   TearDown(*bullet_, slots);
+  ForgetShapes(slots);
   BuildSlots(slots);
 }
 
