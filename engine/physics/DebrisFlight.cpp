@@ -195,7 +195,7 @@ void DebrisFlight::Fly(btScalar seconds) {
     btTransform pose;
     btTransformUtil::integrateTransform(motion.pose, motion.velocity, still, seconds, pose);
     motion.pose = pose;
-    for (ColliderSlot* solid : slot->solids) solid->own->setWorldTransform(pose * OffsetInBody(*solid));
+    FollowBarePose(*slot);
   }
 }
 

@@ -110,12 +110,14 @@ void PlaceBody(BulletWorld& bullet, BodySlot& body, const std::vector<ColliderSl
 
 }  // namespace
 
-btTransform OffsetInBody(const ColliderSlot& slot) { return Offset(slot, slot.syncedScale); }
+void FollowBarePose(BodySlot& body) {
+  for (ColliderSlot* solid : body.solids)
+    solid->own->setWorldTransform(body.bare->pose * Offset(*solid, solid->syncedScale));
+}
 
 // Only a fresh body (nothing to keep of an earlier build, so it does not turn) on colliders that
 // are all fixed and solid, as built at the object's present scale.
-bool TakeOffBare(BulletWorld& bullet, ObjectSlots& slots) {
-  BodySlot& body = *slots.body;
+bool TakeOffBare(BulletWorld& bullet, ObjectSlots& slots, BodySlot& body) {
   const Body& settings = body.body;
   if (settings.isKinematic || settings.collidesWithBodies || slots.colliders.empty() || !body.linearVelocity.isZero() ||
       !body.angularVelocity.isZero())
@@ -134,9 +136,10 @@ bool TakeOffBare(BulletWorld& bullet, ObjectSlots& slots) {
     bullet.Remove(*slot->own);
     slot->body = &body;
     slot->syncedStamp = body.object.GetTransform().LastChange();
-    slot->own->setWorldTransform(placement.pose * OffsetInBody(*slot));
     body.solids.push_back(slot);
   }
+  FollowBarePose(body);
+  slots.body = &body;
   bullet.AddBare(body);
   body.syncedStamp = body.object.GetTransform().LastChange();
   return true;
@@ -211,7 +214,7 @@ void Carry(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
   const Placement placement = PlacementOf(slot.object);
   if (slot.bare) {
     slot.bare->pose = placement.pose;
-    for (ColliderSlot* solid : slot.solids) solid->own->setWorldTransform(placement.pose * OffsetInBody(*solid));
+    FollowBarePose(slot);
     Moved(bullet, grid, slot);
     slot.syncedStamp = slot.object.GetTransform().LastChange();
     return;

@@ -1,8 +1,6 @@
 #pragma once
 // Internal to the physics module: building a scene object's Bullet objects from its colliders and
 // body, and carrying them along when the object moves. The ray grid follows every change.
-#include <LinearMath/btTransform.h>
-
 #include "engine/physics/ObjectSlots.h"
 
 namespace engine {
@@ -27,14 +25,15 @@ void ForgetShapes(ObjectSlots& slots);
 // A collider without a shape gets one from `shapes`, shared with other colliders of the same kind
 // and size.
 void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& slots);
-// When the object's new body may fly bare (see DebrisFlight), makes it do so and returns true: its
-// colliders' fixed objects leave the broadphase and follow the body. Else changes nothing.
-bool TakeOffBare(BulletWorld& bullet, ObjectSlots& slots);
+// When `body`, new on an object with no body yet, may fly bare (see DebrisFlight), makes it the
+// object's body flying bare and returns true: its colliders' fixed objects leave the broadphase
+// and follow it. Else changes nothing.
+bool TakeOffBare(BulletWorld& bullet, ObjectSlots& slots, BodySlot& body);
 // Gives a bare body its rigid body, with its pose and velocity, in place of its colliders' own
 // objects; it is then added as debris is.
 void Land(BulletWorld& bullet, BodySlot& body);
-// A collider's place in its object's body, at the scale its shape was made for.
-btTransform OffsetInBody(const ColliderSlot& slot);
+// Moves the own objects of a bare body's colliders to where its pose puts them.
+void FollowBarePose(BodySlot& body);
 // Moves a collider's own Bullet object to where its scene object now is (same shape).
 void Carry(BulletWorld& bullet, RayGrid& grid, ColliderSlot& slot);
 // Teleports a body to where its scene object now is, keeping its velocity.

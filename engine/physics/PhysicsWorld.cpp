@@ -92,15 +92,13 @@ void PhysicsWorld::AddBody(Body& body) {
   if (slots.body) return;  // one body per object: a second one stays out of the world
   if (body.serial_ == 0) body.serial_ = nextSerial_++;
   auto slot = std::make_unique<BodySlot>(body, body.Object(), body.serial_);
-  slots.body = slot.get();
+  BodySlot& made = *slot;
   body.world_ = this;
-  body.slot_ = slot.get();
+  body.slot_ = &made;
   bodies_.emplace(body.serial_, std::move(slot));
-  if (TakeOffBare(*bullet_, slots)) return;
-  BodySlot* made = slots.body;
-  slots.body = nullptr;  // the fixed objects it replaces go first
-  TearDown(*bullet_, slots);
-  slots.body = made;
+  if (TakeOffBare(*bullet_, slots, made)) return;
+  TearDown(*bullet_, slots);  // the fixed objects it replaces go first
+  slots.body = &made;
   BuildSlots(slots);
 }
 
