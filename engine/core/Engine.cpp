@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,11 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+size_t Engine::NextSystemKind() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 Engine::Engine(EngineSettings settings)
     : dataFolder_(std::move(settings.dataFolder)),

@@ -30,7 +30,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -87,11 +86,12 @@ class Engine {
   // which they were first used.
   template <class T>
   T& System() {
-    auto it = systemIndex_.find(typeid(T));
-    if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+    const size_t kind = SystemKind<T>();
+    if (kind < systemsByKind_.size() && systemsByKind_[kind]) return static_cast<T&>(*systemsByKind_[kind]);
     auto system = std::make_unique<T>(*this);
     T& ref = *system;
-    systemIndex_.emplace(typeid(T), system.get());
+    if (kind >= systemsByKind_.size()) systemsByKind_.resize(kind + 1, nullptr);
+    systemsByKind_[kind] = system.get();
     systems_.push_back(std::move(system));
     return ref;
   }
@@ -175,6 +175,14 @@ class Engine {
   friend class Component;
   friend class Transform;
 
+  // A number for each system type, the same in every engine, handed out on first use.
+  static size_t NextSystemKind();
+  template <class T>
+  static size_t SystemKind() {
+    static const size_t kind = NextSystemKind();
+    return kind;
+  }
+
   // Moves the object's ownership under `parent` (nullptr: the roots); refuses cycles.
   void Reparent(SceneObject& object, SceneObject* parent);
   void RegisterComponent(Component& component);
@@ -216,7 +224,9 @@ class Engine {
   std::unique_ptr<RoutineList> routines_;
   std::unique_ptr<DeferredCalls> deferred_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  // By SystemKind: a component that finds its system each time it is enabled (a loss enables
+  // thousands of bodies) costs an index, not a hash of the type's name.
+  std::vector<EngineSystem*> systemsByKind_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Every live component, those that override each every-frame hook, and those still waiting

@@ -104,9 +104,13 @@ Transform& Transform::Child(int index) const {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == Parent()) return;
-  const Vec3 worldPosition = Position();
+  // The old parent's matrix once, not once for each of the three (a loss unparents thousands).
+  const bool parented = Parent() != nullptr;
+  const Mat4 parentToWorld = ParentToWorld();
+  const Mat4 local = Compose(localPosition_, localRotation_, localScale_);
+  const Vec3 worldPosition = parented ? Vec3(parentToWorld * glm::vec4(localPosition_, 1.0f)) : localPosition_;
   const Quat worldRotation = Rotation();
-  const Vec3 worldScale = ScaleOf(LocalToWorld());
+  const Vec3 worldScale = ScaleOf(parented ? parentToWorld * local : local);
   owner_.GetEngine().Reparent(owner_, parent ? &parent->Object() : nullptr);
   if (keepWorld) {
     SetPositionAndRotation(worldPosition, worldRotation);

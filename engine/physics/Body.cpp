@@ -33,16 +33,24 @@ void Body::Changed() {
 }
 
 void Body::AddExplosionForce(float force, Vec3 center, float radius) {
-  if (!slot_ || slot_->rigid->isStaticOrKinematicObject()) return;
+  if (!slot_ || (slot_->rigid && slot_->rigid->isStaticOrKinematicObject())) return;
   const Vec3 away = GetTransform().Position() - center;
   const float distance = glm::length(away);
   if (distance <= 0.0f || distance >= radius) return;
   const float push = force * (1.0f - distance / radius) * world_->FixedStep();
+  const btVector3 impulse = ToBullet(away / distance * push);
+  if (BareMotion* bare = slot_->bare ? &*slot_->bare : nullptr) {
+    bare->velocity += impulse * bare->inverseMass;  // as Bullet's central impulse
+    return;
+  }
   slot_->rigid->activate(true);
-  slot_->rigid->applyCentralImpulse(ToBullet(away / distance * push));
+  slot_->rigid->applyCentralImpulse(impulse);
 }
 
-Vec3 Body::Velocity() const { return slot_ ? FromBullet(slot_->rigid->getLinearVelocity()) : Vec3(0.0f); }
+Vec3 Body::Velocity() const {
+  if (!slot_) return Vec3(0.0f);
+  return FromBullet(slot_->bare ? slot_->bare->velocity : slot_->rigid->getLinearVelocity());
+}
 
 void Body::OnEnabled() { GetEngine().System<PhysicsWorld>().AddBody(*this); }
 

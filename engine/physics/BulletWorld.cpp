@@ -131,8 +131,9 @@ void BulletWorld::AddWaitingBodies() {
 
 // A waiting body that became debris takes off before the landing check, so that a piece next to
 // something solid enters the world before its first step.
-void BulletWorld::Step(btScalar seconds) {
+void BulletWorld::Step(btScalar seconds, const std::function<void(BodySlot&)>& land) {
   retired_.TakeOut(*broadphase_);
+  for (BodySlot* slot : flight_.TakeBareLanding(*broadphase_, seconds)) land(*slot);
   std::erase_if(waiting_, [this](const auto& entry) {
     if (!DebrisFlight::MayFly(*entry.first)) return false;
     flight_.Add(*entry.first, entry.second, world_->getGravity());

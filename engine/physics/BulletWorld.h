@@ -10,6 +10,7 @@
 //  - Debris with nothing solid near it flies outside the dynamics world (see DebrisFlight).
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,12 +37,17 @@ class BulletWorld {
   // turns every placed cube into one) enter after the fixed colliders they replace have left,
   // instead of each pairing with its still fixed neighbours first. Debris takes off instead.
   void Add(btRigidBody& body, int group);
-  // One step of `seconds`: the waiting bodies enter (debris into the flight), flown debris that
+  // A body that flies bare (see DebrisFlight); its colliders' own objects must be out already.
+  void AddBare(BodySlot& slot) { flight_.AddBare(slot); }
+  bool RemoveBare(BodySlot& slot) { return flight_.RemoveBare(slot); }
+  const std::vector<BodySlot*>& BareDebris() const { return flight_.FlyingBare(); }
+  // One step of `seconds`: bare bodies about to meet something solid get their rigid bodies from
+  // `land` (which adds them), the waiting bodies enter (debris into the flight), flown debris that
   // is about to meet something solid lands in the world, then the world and the flight step.
   // With no dynamic body in the world nothing there can move, touch or fall asleep (moves by
   // code teleport, so kinematic bodies have no velocity), so Bullet's step is skipped and only
   // the broadphase's pairs are kept up after a move, as a step would.
-  void Step(btScalar seconds);
+  void Step(btScalar seconds, const std::function<void(BodySlot&)>& land);
   // Also for rigid bodies: waiting, flying or in the world. A fixed object meets nothing from now
   // on; its proxy leaves the broadphase with the others at the next step.
   void Remove(btCollisionObject& object);
@@ -51,7 +57,7 @@ class BulletWorld {
   const std::vector<DebrisFlight::Flown>& FlownDebris() const { return flight_.Flying(); }
   // Every (trigger, flown debris) pair whose broadphase boxes meet: the triggers' own overlap
   // lists hold only what is in the broadphase.
-  std::vector<std::pair<btCollisionObject*, btRigidBody*>> FlownDebrisAtTriggers() const {
+  std::vector<std::pair<btCollisionObject*, btCollisionObject*>> FlownDebrisAtTriggers() const {
     return flight_.TouchingTriggers(*broadphase_);
   }
 

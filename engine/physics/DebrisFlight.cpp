@@ -1,7 +1,10 @@
 #include "engine/physics/DebrisFlight.h"
 
+#include <LinearMath/btTransformUtil.h>
+
 #include <algorithm>
 
+#include "engine/physics/ObjectPlacement.h"
 #include "engine/physics/PairRules.h"
 #include "engine/physics/PhysicsSlots.h"
 
@@ -16,11 +19,31 @@ constexpr btScalar kLandingMargin = 0.1f;
 // Bullet grows every body's broadphase box by this much; a flown body is met as it would be.
 constexpr btScalar kBroadphaseMargin = 0.02f;
 
-// Whether a collision between `other` and the flown `body` could make contacts.
-bool CouldTouch(const btCollisionObject& other, const btRigidBody& body) {
-  if (OwnerOf(other) == OwnerOf(body) || IsTrigger(other) || DebrisPair(other, body)) return false;
+// Whether a collision between `other` and the flown body of `owner` (debris or not) could make
+// contacts.
+bool CouldTouch(const btCollisionObject& other, const SceneObject* owner, bool debris) {
+  if (OwnerOf(other) == owner || IsTrigger(other) || (debris && IsDebris(other))) return false;
   if (const BodySlot* slot = BodySlotOf(other)) return !slot->solids.empty();
   return true;
+}
+
+bool CouldTouch(const btCollisionObject& other, const btRigidBody& body) {
+  return CouldTouch(other, OwnerOf(body), IsDebris(body));
+}
+
+bool IsDebris(const BodySlot& slot) { return !slot.body.collidesWithBodies; }
+
+// The box around a bare body's colliders, grown by `grownBy`.
+btDbvtVolume BoxOf(const BodySlot& slot, btScalar grownBy) {
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+  for (const ColliderSlot* solid : slot.solids) {
+    btVector3 min, max;
+    solid->shape->getAabb(solid->own->getWorldTransform(), min, max);
+    low.setMin(min);
+    high.setMax(max);
+  }
+  const btVector3 grow(grownBy, grownBy, grownBy);
+  return btDbvtVolume::FromMM(low - grow, high + grow);
 }
 
 btDbvtVolume BoxOf(const btRigidBody& body, btScalar grownBy) {
@@ -28,6 +51,12 @@ btDbvtVolume BoxOf(const btRigidBody& body, btScalar grownBy) {
   body.getCollisionShape()->getAabb(body.getWorldTransform(), low, high);
   const btVector3 grow(grownBy, grownBy, grownBy);
   return btDbvtVolume::FromMM(low - grow, high + grow);
+}
+
+// How far a bare body, which never turns, may get in one step of `seconds`, with room to spare.
+btScalar Reach(const BareMotion& motion, btScalar seconds) {
+  const btScalar speed = motion.velocity.length() + motion.gravityForce.length() * motion.inverseMass * seconds;
+  return speed * seconds + kLandingMargin;
 }
 
 // How far any point of `body` may get in one step of `seconds`, with room to spare.
@@ -85,6 +114,42 @@ bool DebrisFlight::Remove(btRigidBody& body) {
   return true;
 }
 
+void DebrisFlight::AddBare(BodySlot& slot) {
+  slot.bare->index = static_cast<int>(bare_.size());
+  bare_.push_back(&slot);
+}
+
+bool DebrisFlight::RemoveBare(BodySlot& slot) {
+  if (!slot.bare) return false;
+  const size_t index = size_t(slot.bare->index);
+  bare_[index] = bare_.back();
+  bare_[index]->bare->index = static_cast<int>(index);
+  bare_.pop_back();
+  return true;
+}
+
+std::vector<BodySlot*> DebrisFlight::TakeBareLanding(const btDbvtBroadphase& broadphase, btScalar seconds) {
+  std::vector<BodySlot*> landing;
+  btNodeStack stack;
+  size_t kept = 0;
+  for (BodySlot* slot : bare_) {
+    const bool debris = IsDebris(*slot);
+    bool lands = !debris;
+    if (!lands)
+      ForEachProxyIn(broadphase, BoxOf(*slot, Reach(*slot->bare, seconds)), stack, [&](const btCollisionObject& other) {
+        lands = lands || CouldTouch(other, &slot->object, debris);
+      });
+    if (lands) {
+      landing.push_back(slot);
+    } else {
+      slot->bare->index = static_cast<int>(kept);
+      bare_[kept++] = slot;
+    }
+  }
+  bare_.resize(kept);
+  return landing;
+}
+
 std::vector<DebrisFlight::Flown> DebrisFlight::TakeLanding(const btDbvtBroadphase& broadphase, btScalar seconds) {
   std::vector<Flown> landing;
   btNodeStack stack;
@@ -122,11 +187,21 @@ void DebrisFlight::Fly(btScalar seconds) {
     body.predictIntegratedTransform(seconds, pose);
     body.proceedToTransform(pose);
   }
+  // The same for a body that never turns, in the same operations and order.
+  const btVector3 still(0, 0, 0);
+  for (BodySlot* slot : bare_) {
+    BareMotion& motion = *slot->bare;
+    motion.velocity = motion.velocity + motion.gravityForce * motion.inverseMass * seconds;
+    btTransform pose;
+    btTransformUtil::integrateTransform(motion.pose, motion.velocity, still, seconds, pose);
+    motion.pose = pose;
+    FollowBarePose(*slot);
+  }
 }
 
-std::vector<std::pair<btCollisionObject*, btRigidBody*>> DebrisFlight::TouchingTriggers(
+std::vector<std::pair<btCollisionObject*, btCollisionObject*>> DebrisFlight::TouchingTriggers(
     const btDbvtBroadphase& broadphase) const {
-  std::vector<std::pair<btCollisionObject*, btRigidBody*>> touching;
+  std::vector<std::pair<btCollisionObject*, btCollisionObject*>> touching;
   btNodeStack stack;
   for (const Flown& flown : flown_) {
     btRigidBody& body = *flown.body;
@@ -135,6 +210,16 @@ std::vector<std::pair<btCollisionObject*, btRigidBody*>> DebrisFlight::TouchingT
         touching.emplace_back(&other, &body);
     });
   }
+  for (const BodySlot* slot : bare_)
+    for (ColliderSlot* solid : slot->solids) {
+      btVector3 low, high;
+      solid->shape->getAabb(solid->own->getWorldTransform(), low, high);
+      const btVector3 grow(kBroadphaseMargin, kBroadphaseMargin, kBroadphaseMargin);
+      ForEachProxyIn(broadphase, btDbvtVolume::FromMM(low - grow, high + grow), stack, [&](btCollisionObject& other) {
+        if (IsTrigger(other) && ColliderSlotOf(other) && OwnerOf(other) != &slot->object)
+          touching.emplace_back(&other, solid->own.get());
+      });
+    }
   return touching;
 }
 

@@ -37,6 +37,9 @@ btVector3 Inertia(const btCompoundShape& compound, float mass) {
 
 int GroupOf(const SceneObject& object) { return static_cast<int>(1u << object.Layer()); }
 
+// The mass a dynamic body is simulated with.
+float MassOf(const Body& settings) { return std::max(settings.mass, Body::kMinimumMass); }
+
 btTransform Offset(const ColliderSlot& slot, Vec3 scale) {
   return btTransform(btQuaternion::getIdentity(), ToBullet(slot.collider.center * scale));
 }
@@ -73,10 +76,10 @@ void PlaceOwnObject(BulletWorld& bullet, ColliderSlot& slot, const Placement& pl
 // Inertia of a solid ball of `mass` with diameter 1: for a body without solid colliders.
 btVector3 PointLikeInertia(float mass) { return btVector3(0.1f, 0.1f, 0.1f) * mass; }
 
-void PlaceBody(BulletWorld& bullet, const ObjectSlots& slots, const Placement& placement) {
-  BodySlot& body = *slots.body;
+void PlaceBody(BulletWorld& bullet, BodySlot& body, const std::vector<ColliderSlot*>& colliders,
+               const Placement& placement) {
   body.compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
-  for (ColliderSlot* slot : slots.colliders) {
+  for (ColliderSlot* slot : colliders) {
     if (slot->collider.IsTrigger()) continue;
     slot->childIndex = body.compound->getNumChildShapes();
     body.compound->addChildShape(Offset(*slot, placement.scale), slot->shape.get());
@@ -84,7 +87,7 @@ void PlaceBody(BulletWorld& bullet, const ObjectSlots& slots, const Placement& p
   }
   const Body& settings = body.body;
   const bool kinematic = settings.isKinematic;
-  const float mass = kinematic ? 0.0f : std::max(settings.mass, Body::kMinimumMass);
+  const float mass = kinematic ? 0.0f : MassOf(settings);
   btVector3 inertia(0, 0, 0);
   if (!kinematic) inertia = body.solids.empty() ? PointLikeInertia(mass) : Inertia(*body.compound, mass);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), inertia);
@@ -107,7 +110,59 @@ void PlaceBody(BulletWorld& bullet, const ObjectSlots& slots, const Placement& p
 
 }  // namespace
 
+void FollowBarePose(BodySlot& body) {
+  for (ColliderSlot* solid : body.solids)
+    solid->own->setWorldTransform(body.bare->pose * Offset(*solid, solid->syncedScale));
+}
+
+// Only a fresh body (nothing to keep of an earlier build, so it does not turn) on colliders that
+// are all fixed and solid, as built at the object's present scale.
+bool TakeOffBare(BulletWorld& bullet, ObjectSlots& slots, BodySlot& body) {
+  const Body& settings = body.body;
+  if (settings.isKinematic || settings.collidesWithBodies || slots.colliders.empty() || !body.linearVelocity.isZero() ||
+      !body.angularVelocity.isZero())
+    return false;
+  const Placement placement = PlacementOf(body.object);
+  for (const ColliderSlot* slot : slots.colliders)
+    if (!slot->own || slot->collider.IsTrigger() || slot->syncedScale != placement.scale ||
+        slot->syncedLayer != body.object.Layer())
+      return false;
+  const btScalar inverseMass = btScalar(1.0) / MassOf(settings);
+  // As Bullet turns the world's acceleration into the force it applies in each step.
+  const btVector3 weight = bullet.World().getGravity() * (btScalar(1.0) / inverseMass);
+  body.bare = BareMotion{placement.pose, btVector3(0, 0, 0), settings.useGravity ? weight : btVector3(0, 0, 0),
+                         inverseMass, GroupOf(body.object)};
+  for (ColliderSlot* slot : slots.colliders) {
+    bullet.Remove(*slot->own);
+    slot->body = &body;
+    slot->syncedStamp = body.object.GetTransform().LastChange();
+    body.solids.push_back(slot);
+  }
+  FollowBarePose(body);
+  slots.body = &body;
+  bullet.AddBare(body);
+  body.syncedStamp = body.object.GetTransform().LastChange();
+  return true;
+}
+
+void Land(BulletWorld& bullet, BodySlot& body) {
+  const BareMotion motion = *body.bare;
+  body.bare.reset();
+  body.linearVelocity = motion.velocity;
+  const std::vector<ColliderSlot*> colliders = std::move(body.solids);
+  body.solids.clear();
+  for (ColliderSlot* slot : colliders) slot->own.reset();
+  PlaceBody(bullet, body, colliders, Placement{motion.pose, colliders.front()->syncedScale});
+  body.rigid->updateInertiaTensor();
+}
+
 void TearDown(BulletWorld& bullet, ObjectSlots& slots) {
+  if (BodySlot* body = slots.body; body && body->bare) {
+    body->linearVelocity = body->bare->velocity;
+    bullet.RemoveBare(*body);
+    body->bare.reset();
+    body->solids.clear();
+  }
   if (BodySlot* body = slots.body; body && body->rigid) {
     body->linearVelocity = body->rigid->getLinearVelocity();
     body->angularVelocity = body->rigid->getAngularVelocity();
@@ -119,10 +174,13 @@ void TearDown(BulletWorld& bullet, ObjectSlots& slots) {
   for (ColliderSlot* slot : slots.colliders) {
     if (slot->own) bullet.Remove(*slot->own);
     slot->own.reset();
-    slot->shape.reset();
     slot->body = nullptr;
     slot->childIndex = -1;
   }
+}
+
+void ForgetShapes(ObjectSlots& slots) {
+  for (ColliderSlot* slot : slots.colliders) slot->shape.reset();
 }
 
 void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& slots) {
@@ -131,11 +189,13 @@ void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& 
   const Placement placement = PlacementOf(object);
   BodySlot* body = slots.body;
   for (ColliderSlot* slot : slots.colliders) {
-    slot->shape = shapes.Share(slot->collider.MakeShape(placement.scale));
+    // Kept from before the teardown unless the object was scaled since, and its carry not run yet.
+    if (!slot->shape || slot->syncedScale != placement.scale)
+      slot->shape = shapes.Share(slot->collider.MakeShape(placement.scale));
     slot->body = body;
     MarkSynced(*slot, placement);
   }
-  if (body) PlaceBody(bullet, slots, placement);
+  if (body) PlaceBody(bullet, *body, slots.colliders, placement);
   for (ColliderSlot* slot : slots.colliders) {
     if (!body || slot->collider.IsTrigger()) PlaceOwnObject(bullet, *slot, placement);
     PlaceInGrid(grid, *slot);
@@ -152,6 +212,13 @@ void Carry(BulletWorld& bullet, RayGrid& grid, ColliderSlot& slot) {
 
 void Carry(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
   const Placement placement = PlacementOf(slot.object);
+  if (slot.bare) {
+    slot.bare->pose = placement.pose;
+    FollowBarePose(slot);
+    Moved(bullet, grid, slot);
+    slot.syncedStamp = slot.object.GetTransform().LastChange();
+    return;
+  }
   btRigidBody& rigid = *slot.rigid;
   rigid.setWorldTransform(placement.pose);
   rigid.setInterpolationWorldTransform(placement.pose);
@@ -162,7 +229,7 @@ void Carry(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
 }
 
 void Moved(BulletWorld& bullet, RayGrid& grid, BodySlot& slot) {
-  bullet.UpdateBounds(*slot.rigid);
+  if (slot.rigid) bullet.UpdateBounds(*slot.rigid);
   for (ColliderSlot* solid : slot.solids) PlaceInGrid(grid, *solid);
 }
 

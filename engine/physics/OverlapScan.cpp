@@ -130,7 +130,8 @@ std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint6
   }
   for (const auto& [trigger, debris] : bullet.FlownDebrisAtTriggers())
     if (auto* ghost = btGhostObject::upcast(trigger))
-      scan.Measure(*ghost, ColliderSlotOf(*ghost)->serial, *debris, BodySlotOf(*debris)->serial);
+      scan.Measure(*ghost, ColliderSlotOf(*ghost)->serial, *debris,
+                   ColliderSlotOf(*debris) ? ColliderSlotOf(*debris)->serial : BodySlotOf(*debris)->serial);
   return scan.Finish();
 }
 

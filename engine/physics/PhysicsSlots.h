@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,14 +43,25 @@ struct ColliderSlot {
   int syncedLayer = 0;
 };
 
+// How a body that flies bare (see DebrisFlight) moves while it has no rigid body of its own.
+struct BareMotion {
+  btTransform pose;        // of the body; its colliders' own objects follow it
+  btVector3 velocity;      // linear; a bare body never turns
+  btVector3 gravityForce;  // as Bullet keeps it for the body: its weight, or nothing
+  btScalar inverseMass;
+  int group;      // its collision filter group, for when it lands
+  int index = 0;  // its place in the flight
+};
+
 struct BodySlot {
   BodySlot(Body& body, SceneObject& object, uint64_t serial) : body(body), object(object), serial(serial) {}
   Body& body;
   SceneObject& object;
   uint64_t serial;
   std::unique_ptr<btCompoundShape> compound;  // the solid colliders of the object
-  std::unique_ptr<btRigidBody> rigid;
-  std::vector<ColliderSlot*> solids;  // in compound child order
+  std::unique_ptr<btRigidBody> rigid;         // empty while it flies bare
+  std::vector<ColliderSlot*> solids;          // in compound child order
+  std::optional<BareMotion> bare;             // while it flies bare
   uint64_t syncedStamp = 0;
   // Kept across a rebuild, so that changing a collider does not stop a moving body.
   btVector3 linearVelocity{0, 0, 0};

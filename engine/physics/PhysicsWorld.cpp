@@ -92,11 +92,13 @@ void PhysicsWorld::AddBody(Body& body) {
   if (slots.body) return;  // one body per object: a second one stays out of the world
   if (body.serial_ == 0) body.serial_ = nextSerial_++;
   auto slot = std::make_unique<BodySlot>(body, body.Object(), body.serial_);
-  TearDown(*bullet_, slots);
-  slots.body = slot.get();
+  BodySlot& made = *slot;
   body.world_ = this;
-  body.slot_ = slot.get();
+  body.slot_ = &made;
   bodies_.emplace(body.serial_, std::move(slot));
+  if (TakeOffBare(*bullet_, slots, made)) return;
+  TearDown(*bullet_, slots);  // the fixed objects it replaces go first
+  slots.body = &made;
   BuildSlots(slots);
 }
 
@@ -116,6 +118,7 @@ void PhysicsWorld::RemoveBody(Body& body) {
 void PhysicsWorld::Rebuild(const SceneObject& object) {
   ObjectSlots& slots = byObject_.at(&object);
   TearDown(*bullet_, slots);
+  ForgetShapes(slots);
   BuildSlots(slots);
 }
 
@@ -148,7 +151,7 @@ void PhysicsWorld::SetFixedStep(float seconds) {
 
 void PhysicsWorld::Step() {
   CarryMovedObjects();
-  bullet_->Step(fixedStep_);
+  bullet_->Step(fixedStep_, [this](BodySlot& body) { Land(*bullet_, body); });
   // Only the write-back moved anything since the carry, and it synced what it moved.
   if (WriteBackBodies())
     CarryMovedObjects();
@@ -190,14 +193,18 @@ void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorM
 bool PhysicsWorld::WriteBackBodies() {
   bool withChildren = false;
   for (auto& [serial, slot] : bodies_) {
-    btRigidBody& rigid = *slot->rigid;
-    if (rigid.isStaticOrKinematicObject() || !rigid.isActive()) continue;
+    const btTransform* moved = slot->bare ? &slot->bare->pose : nullptr;
+    if (!moved) {
+      btRigidBody& rigid = *slot->rigid;
+      if (rigid.isStaticOrKinematicObject() || !rigid.isActive()) continue;
+      moved = &rigid.getWorldTransform();
+    }
     // Paired at once with what it reached, for this step's trigger overlaps.
-    if (bullet_->Flies(rigid))
+    if (slot->bare || bullet_->Flies(*slot->rigid))
       flownOffGrid_ = true;
     else
       Moved(*bullet_, *rayGrid_, *slot);
-    const btTransform& pose = rigid.getWorldTransform();
+    const btTransform& pose = *moved;
     Transform& transform = slot->object.GetTransform();
     transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     slot->syncedStamp = transform.LastChange();
@@ -212,6 +219,7 @@ bool PhysicsWorld::WriteBackBodies() {
 
 void PhysicsWorld::PlaceFlownDebrisInRayGrid() {
   for (const DebrisFlight::Flown& flown : bullet_->FlownDebris()) Moved(*bullet_, *rayGrid_, *BodySlotOf(*flown.body));
+  for (BodySlot* bare : bullet_->BareDebris()) Moved(*bullet_, *rayGrid_, *bare);
   flownOffGrid_ = false;
 }
 

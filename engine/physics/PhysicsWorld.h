@@ -85,7 +85,7 @@ class PhysicsWorld : public EngineSystem {
   void RemoveCollider(Collider& collider);
   void AddBody(Body& body);
   void RemoveBody(Body& body);
-  // Builds the Bullet objects of `object` anew from its components' fields.
+  // Builds the Bullet objects of `object` anew from its components' fields, shapes too.
   void Rebuild(const SceneObject& object);
   void BuildSlots(ObjectSlots& slots);
 

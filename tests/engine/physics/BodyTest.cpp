@@ -251,8 +251,9 @@ TEST_F(BodyTest, DebrisMadeTogetherFallsOntoWhatStaysFixed) {
 }
 
 // A pushed cube alone in a world, as a body or as debris: position, rotation and velocity after
-// a second and a half, as raw floats.
-std::vector<float> FlyAlone(bool collidesWithBodies, bool useGravity) {
+// a second and a half, as raw floats. `rebuiltAt` > 0: its body is rebuilt (same mass) before
+// that step, which turns debris flying bare into a rigid body.
+std::vector<float> FlyAlone(bool collidesWithBodies, bool useGravity, int rebuiltAt = 0) {
   engine::RegisterPhysicsTypes();
   engine::Engine engine;
   engine::SceneObject& cube = engine.CreateObject("Cube");
@@ -262,7 +263,10 @@ std::vector<float> FlyAlone(bool collidesWithBodies, bool useGravity) {
   body.SetMass(2.5f);
   body.SetUseGravity(useGravity);
   body.AddExplosionForce(900.0f, {0, 0, -1}, 12.0f);
-  for (int i = 0; i < 75; ++i) engine.Frame(engine::PhysicsWorld::kFixedStep);
+  for (int i = 0; i < 75; ++i) {
+    if (i == rebuiltAt && i > 0) body.SetMass(2.5f);
+    engine.Frame(engine::PhysicsWorld::kFixedStep);
+  }
   const engine::Transform& transform = cube.GetTransform();
   const Vec3 position = transform.Position(), velocity = body.Velocity();
   const engine::Quat rotation = transform.Rotation();
@@ -273,12 +277,14 @@ std::vector<float> FlyAlone(bool collidesWithBodies, bool useGravity) {
 }
 
 TEST(BodyDebris, DebrisFliesExactlyAsABodyWouldAlone) {
-  for (const bool useGravity : {true, false}) {
-    const std::vector<float> body = FlyAlone(true, useGravity);
-    const std::vector<float> debris = FlyAlone(false, useGravity);
-    EXPECT_EQ(std::memcmp(body.data(), debris.data(), body.size() * sizeof(float)), 0) << "gravity " << useGravity;
-    EXPECT_NE(body[0], 1.5f) << "it moved";
-  }
+  for (const bool useGravity : {true, false})
+    for (const int rebuiltAt : {0, 30}) {
+      const std::vector<float> body = FlyAlone(true, useGravity, rebuiltAt);
+      const std::vector<float> debris = FlyAlone(false, useGravity, rebuiltAt);
+      EXPECT_EQ(std::memcmp(body.data(), debris.data(), body.size() * sizeof(float)), 0)
+          << "gravity " << useGravity << ", rebuilt at " << rebuiltAt;
+      EXPECT_NE(body[0], 1.5f) << "it moved";
+    }
 }
 
 TEST(BodyDeterminism, SameSceneTwiceGivesTheSameBytes) {

@@ -47,4 +47,22 @@ TEST_F(SharedShapes, ResizingOneColliderLeavesItsTwinsAsTheyWere) {
   EXPECT_EQ(intoRight->collider->Object().Name(), "Right");
 }
 
+// A collider keeps its shape while a body comes and goes on its object, as at a loss; a scale
+// set just before the body comes, not yet carried, must still reshape it.
+TEST_F(SharedShapes, ABodyComingOrGoingKeepsTheShapeUnlessTheObjectWasScaled) {
+  engine::SceneObject& kept = Cube("Kept", {0, 0, 0});
+  engine::SceneObject& scaled = Cube("Scaled", {5, 0, 0});
+  Steps(1);
+  for (engine::SceneObject* cube : {&kept, &scaled}) {
+    if (cube == &scaled) cube->GetTransform().SetLocalScale({3, 3, 3});
+    cube->AddComponent<engine::Body>().SetEnabled(false);
+  }
+  // A ray along y = 1.2 passes over the unit cube and through the grown one.
+  const std::optional<engine::RayHit> overKept = physics.RayCast({-2, 1.2f, 0}, {1, 0, 0}, 4.0f);
+  EXPECT_FALSE(overKept.has_value()) << "the kept cube is still a unit cube";
+  const std::optional<engine::RayHit> intoScaled = physics.RayCast({-2, 1.2f, 0}, {1, 0, 0}, 10.0f);
+  ASSERT_TRUE(intoScaled.has_value());
+  EXPECT_EQ(intoScaled->collider->Object().Name(), "Scaled");
+}
+
 }  // namespace
