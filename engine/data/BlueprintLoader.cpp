@@ -1,7 +1,6 @@
 #include "engine/data/BlueprintLoader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "engine/data/JsonText.h"
 #include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
+#include "engine/data/SameJsonValue.h"
 
 namespace engine {
 
@@ -71,24 +71,6 @@ size_t CountObjects(const json& object) {
   if (auto children = object.find("children"); children != object.end())
     for (const json& child : *children) count += CountObjects(child);
   return count;
-}
-
-// Equal down to every item, and of the same kind: the plain comparison takes 1 for 1.0 and 0.0
-// for -0.0, which fields can tell apart.
-bool SameValue(const json& a, const json& b) {
-  if (a.type() != b.type() || a.size() != b.size()) return false;
-  switch (a.type()) {
-    case json::value_t::array:
-      return std::equal(a.begin(), a.end(), b.begin(), SameValue);
-    case json::value_t::object:
-      for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-        if (i.key() != j.key() || !SameValue(*i, *j)) return false;
-      return true;
-    case json::value_t::number_float:
-      return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
-    default:
-      return a == b;
-  }
 }
 
 // A reference or hook target still to be resolved once every node of the file is known.
@@ -197,7 +179,7 @@ class Loader {
   const json& KeepValue(const FieldShape& shape, json& value, const Path& pointer) {
     const size_t hash = std::hash<json>{}(value);
     for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
-      if (it->second.shape == &shape && SameValue(*it->second.value, value)) return *it->second.value;
+      if (it->second.shape == &shape && SameJsonValue(*it->second.value, value)) return *it->second.value;
     const size_t refsBefore = pending_.size();
     const size_t templatesBefore = bp_.templates.size();
     const json& kept = bp_.values.emplace_back(std::move(value));

@@ -2,38 +2,17 @@
 // the text to it; never a document of its own.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/data/JsonText.h"
 #include "engine/data/QuickJsonParse.h"
+#include "engine/data/SameJsonValue.h"
 
 namespace {
 
 using nlohmann::json;
 using namespace std::string_literals;
-
-// Equal in kind at every level too (the plain comparison takes 0 for -0 and 1 for 1.0), floats
-// bit for bit, members in the same order.
-bool Identical(const json& a, const json& b) {
-  if (a.type() != b.type() || a.size() != b.size()) return false;
-  switch (a.type()) {
-    case json::value_t::array:
-      for (size_t i = 0; i < a.size(); ++i)
-        if (!Identical(a[i], b[i])) return false;
-      return true;
-    case json::value_t::object:
-      for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-        if (i.key() != j.key() || !Identical(*i, *j)) return false;
-      return true;
-    case json::value_t::number_float:
-      return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
-    default:
-      return a == b;
-  }
-}
 
 std::optional<json> PlainParse(const std::string& text) {
   try {
@@ -152,13 +131,13 @@ TEST(QuickJsonParseTest, GivesThePlainParsersDocumentOrLeavesTheTextToIt) {
     for (const std::optional<json>& quick : {engine::ParseJsonQuickly(text, text.size()), QuickParsePadded(text)}) {
       if (!quick) continue;
       ASSERT_TRUE(plain) << "the plain parser refuses: " << text.substr(0, 80);
-      EXPECT_TRUE(Identical(*quick, *plain)) << text.substr(0, 80) << "\nquick: " << quick->dump();
+      EXPECT_TRUE(engine::SameJsonValue(*quick, *plain)) << text.substr(0, 80) << "\nquick: " << quick->dump();
     }
     engine::JsonTextFault fault;
     const std::optional<json> parsed = engine::ParseJsonText(text, fault);
     ASSERT_EQ(parsed.has_value(), plain.has_value()) << text.substr(0, 80);
     if (parsed) {
-      EXPECT_TRUE(Identical(*parsed, *plain)) << text.substr(0, 80);
+      EXPECT_TRUE(engine::SameJsonValue(*parsed, *plain)) << text.substr(0, 80);
     }
   }
 }
@@ -180,7 +159,7 @@ TEST(QuickJsonParseTest, TakesOrdinaryDocumentsItself) {
   for (const std::string& text : texts) {
     const std::optional<json> quick = QuickParsePadded(text);
     ASSERT_TRUE(quick) << text.substr(0, 80);
-    EXPECT_TRUE(Identical(*quick, json::parse(text))) << text.substr(0, 80);
+    EXPECT_TRUE(engine::SameJsonValue(*quick, json::parse(text))) << text.substr(0, 80);
   }
 }
 
