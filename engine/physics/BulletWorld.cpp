@@ -144,9 +144,9 @@ void BulletWorld::Step(btScalar seconds, const std::function<void(BodySlot&)>& l
   AddWaitingBodies();
   if (dynamicBodies_ > 0)
     world_->stepSimulation(seconds, /*maxSubSteps=*/0, seconds);
-  else if (broadphase_->m_needcleanup)
-    // Nothing in the world can move, touch or fall asleep; the broadphase tidies up after a move
-    // as a step would, but without one its re-balancing of the fixed tree would be all the work.
+  else
+    // The broadphase still tidies its pairs and trees as a step would: leaving that out when it
+    // had seen no move changed the step in which a lasting trigger overlap was found.
     broadphase_->calculateOverlappingPairs(dispatcher_.get());
   flight_.Fly(seconds);
 }

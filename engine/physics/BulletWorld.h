@@ -46,7 +46,7 @@ class BulletWorld {
   // is about to meet something solid lands in the world, then the world and the flight step.
   // With no dynamic body in the world nothing there can move, touch or fall asleep (moves by
   // code teleport, so kinematic bodies have no velocity), so Bullet's step is skipped and only
-  // the broadphase's pairs are kept up after a move, as a step would.
+  // the broadphase's pairs are kept up as a step would.
   void Step(btScalar seconds, const std::function<void(BodySlot&)>& land);
   // Also for rigid bodies: waiting, flying or in the world. A fixed object meets nothing from now
   // on; its proxy leaves the broadphase with the others at the next step.
