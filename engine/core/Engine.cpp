@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +35,6 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-size_t Engine::NextSystemKind() {
-  static std::atomic<size_t> next{0};
-  return next++;
-}
 
 Engine::Engine(EngineSettings settings)
     : dataFolder_(std::move(settings.dataFolder)),

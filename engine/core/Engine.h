@@ -40,6 +40,7 @@
 #include "engine/core/SharedInstances.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TypeNumbers.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -86,7 +87,7 @@ class Engine {
   // which they were first used.
   template <class T>
   T& System() {
-    const size_t kind = SystemKind<T>();
+    const size_t kind = TypeNumbers<EngineSystem>::Of<T>();
     if (kind < systemsByKind_.size() && systemsByKind_[kind]) return static_cast<T&>(*systemsByKind_[kind]);
     auto system = std::make_unique<T>(*this);
     T& ref = *system;
@@ -175,14 +176,6 @@ class Engine {
   friend class Component;
   friend class Transform;
 
-  // A number for each system type, the same in every engine, handed out on first use.
-  static size_t NextSystemKind();
-  template <class T>
-  static size_t SystemKind() {
-    static const size_t kind = NextSystemKind();
-    return kind;
-  }
-
   // Moves the object's ownership under `parent` (nullptr: the roots); refuses cycles.
   void Reparent(SceneObject& object, SceneObject* parent);
   void RegisterComponent(Component& component);
@@ -224,7 +217,7 @@ class Engine {
   std::unique_ptr<RoutineList> routines_;
   std::unique_ptr<DeferredCalls> deferred_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  // By SystemKind: a component that finds its system each time it is enabled (a loss enables
+  // By TypeNumbers<EngineSystem>: a component that finds its system each time it is enabled (a loss enables
   // thousands of bodies) costs an index, not a hash of the type's name.
   std::vector<EngineSystem*> systemsByKind_;
 

@@ -1,7 +1,5 @@
 #include "engine/core/SharedInstances.h"
 
-#include <atomic>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
@@ -19,12 +17,6 @@ void SharedInstances::Set(size_t slot, Component& component, SharedScope scope) 
 void SharedInstances::ClearScene() {
   for (Entry& entry : entries_)
     if (entry.scope == SharedScope::Scene) entry = Entry{};
-}
-
-// Classes may first ask for their slot on different threads (a test's engines).
-size_t SharedInstances::NewSlot() {
-  static std::atomic<size_t> next = 0;
-  return next.fetch_add(1);
 }
 
 namespace detail {

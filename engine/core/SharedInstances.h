@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TypeNumbers.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ enum class SharedScope {
   Launch,  // kept until its component is destroyed (components on objects that survive scene loads)
 };
 
-// Each class with a shared instance has a slot number of its own, the same in every engine of the
-// process; game code asks for its instance every frame, so a lookup is an index, not a hash.
+// Each class with a shared instance has a slot, its number in TypeNumbers<SharedInstances>: game
+// code asks for its instance every frame, so a lookup is an index, not a hash.
 class SharedInstances {
  public:
   // The live component set in `slot`; nullptr when none is set or it was destroyed.
@@ -26,8 +27,6 @@ class SharedInstances {
   void Set(size_t slot, Component& component, SharedScope scope);
   // Drops every Scene entry: called after a scene's objects are destroyed.
   void ClearScene();
-
-  static size_t NewSlot();
 
  private:
   struct Entry {
@@ -64,10 +63,7 @@ struct SharedInstance {
   }
 
  private:
-  static size_t Slot() {
-    static const size_t slot = SharedInstances::NewSlot();
-    return slot;
-  }
+  static size_t Slot() { return TypeNumbers<SharedInstances>::Of<T>(); }
 };
 
 }  // namespace engine
