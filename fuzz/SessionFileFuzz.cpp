@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const SessionFolder folder;
   static const std::filesystem::path file = folder.path / "sessions.txt";
   zelvorn_fuzz::Expect(engine::WriteTextFile(file, zelvorn_fuzz::AsText(data, size)), "the fixture is written");
-  const int32_t next = NextSessionNumber(file);
+  SessionCounter counter(file);
+  counter.Finish();
+  const int32_t next = counter.Number();
   zelvorn_fuzz::Expect(next >= 1, "counts start at 1");
   zelvorn_fuzz::Expect(engine::ReadTextFile(file) == std::to_string(next) + "\n", "the file holds the new count");
   return 0;

@@ -51,7 +51,8 @@ void AnalyticsReporter::ReportLaunch() {
 void AnalyticsReporter::ReportSessionNumber() {
   // Without a data folder nothing is kept between launches: every launch is the first.
   const engine::Engine& engine = GetEngine();
-  const int32_t session = engine.HasDataFolder() ? NextSessionNumber(engine.DataFolder().string() + kSessionFile) : 1;
+  if (engine.HasDataFolder()) sessionCounter_.emplace(engine.DataFolder().string() + kSessionFile);
+  const int32_t session = sessionCounter_ ? sessionCounter_->Number() : 1;
   LogEvent("session_number", EventParameters{{"session_number", session}});
 }
 
@@ -92,6 +93,7 @@ void AnalyticsReporter::OnFocusChanged(bool focus) {
 }
 
 void AnalyticsReporter::OnDestroyed() {
+  if (sessionCounter_) sessionCounter_->Finish();
   if (Instance() == this) LogEvent("app_closed");
 }
 

@@ -15,6 +15,7 @@
 #include "services/CachedEvent.h"
 #include "services/EventParameters.h"
 #include "services/IInitializable.h"
+#include "services/SessionCounter.h"
 #include "services/SharedText.h"
 
 namespace engine {
@@ -57,7 +58,8 @@ class AnalyticsReporter : public engine::Component, public IInitializable {
 
   // Loss of focus sends "app_minimized"; gaining it sends nothing.
   void OnFocusChanged(bool focus) override;
-  // The registered reporter sends "app_closed"; an unregistered copy sends nothing.
+  // Waits for the launch count to reach its file; then the registered reporter sends
+  // "app_closed", an unregistered copy nothing.
   void OnDestroyed() override;
 
  private:
@@ -65,6 +67,8 @@ class AnalyticsReporter : public engine::Component, public IInitializable {
   void ReportLaunch();
   void ReportSessionNumber();
   static void Report(const std::string& name, const std::optional<EventParameters>& parameters);
+
+  std::optional<SessionCounter> sessionCounter_;  // this launch's, once counted
 
   static inline std::deque<CachedEvent> _cachedEvents;
   static inline SharedText deviceHash{"undefined"};

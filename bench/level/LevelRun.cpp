@@ -9,6 +9,7 @@
 #include "bench/level/ScenarioTaps.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/TextFile.h"
 #include "game/GameController.h"
 #include "game/MainCubeManager.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kInstallId = "5a1e0b3c-7d2f-4e6a-9b8c-0d1e2f3a4b5c\n";
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -34,9 +37,14 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
   zelvorn_app::SessionOptions options;  // its scene is build index 0, the only one of the build list
   options.assets = folder_.Path() / "assets";
   options.dataDir = folder_.Path() / "data";  // fresh, so no stored level index picks another level
-  // ... but of a player who has finished the tutorial, so that the first taps reach the level.
+  // ... but of a player who has finished the tutorial, so that the first taps reach the level,
+  // and who has launched the game before: a first launch makes its install id in frame 1 and
+  // syncs it to disk on a thread of its own, which frame 2 waits for when frames run back to
+  // back (in play that falls in the idle time between frames, so the level's figure leaves it out).
   fs::create_directories(*options.dataDir);
   engine::Preferences::Open(*options.dataDir / "prefs.sqlite3").SetInt("state", 1);
+  if (std::string error; !engine::WriteTextFile(*options.dataDir / "install_id.txt", kInstallId, &error))
+    throw std::runtime_error(error);
   options.seed = settings.seed;
   options.frameTime = kFrameSeconds;
   options.trace = settings.trace;

@@ -103,10 +103,14 @@ void Analytics::WriteLine(const std::string& line) {
   }
   const engine::Engine& engine = engine::Engine::Current();
   if (!engine.HasDataFolder()) return;  // an engine without one keeps nothing: the trace still has the event
-  const std::filesystem::path file = engine.DataFolder() / kEventsFile;
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out << line << '\n';
-  if (!out.flush()) engine::LogWarning("analytics: event dropped: cannot write " + file.string());
+  if (std::filesystem::path file = engine.DataFolder() / kEventsFile; file != eventsFile_ || !events_) {
+    events_.close();
+    events_.clear();
+    events_.open(file, std::ios::binary | std::ios::app);
+    eventsFile_ = std::move(file);
+  }
+  events_ << line << '\n';
+  if (!events_.flush()) engine::LogWarning("analytics: event dropped: cannot write " + eventsFile_.string());
 }
 
 void Analytics::Receive(const std::string& name, const std::string* parametersJson) {

@@ -4,6 +4,8 @@
 // analytics.jsonl in the data folder or to an HTTP collector, as the deployment settings say,
 // and every event received is also recorded in the trace as "analytics" {"name", "parameters"}
 // (the parameters text, or null).
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,10 @@ class Analytics {
   const NetworkOptions& network_;
   bool activated_ = false;
   std::unique_ptr<EventCollector> collector_;  // made by the first event sent to a collector
+  // The events file, kept open from the first event on: opening it for every line cost more
+  // than writing the line. Opened again when the engine's data folder is another.
+  std::filesystem::path eventsFile_;
+  std::ofstream events_;
 };
 
 }  // namespace sdk

@@ -2,9 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/TextFile.h"
@@ -52,14 +54,17 @@ TEST_F(AnalyticsReporterTest, WithoutStandInsEventsAndRevenueNoticesWaitInTheQue
 TEST_F(AnalyticsReporterTest, EveryLaunchOnTheSameDataFolderCountsOneMore) {
   for (int launch = 1; launch <= 3; ++launch) {
     SCOPED_TRACE("launch " + std::to_string(launch));
-    ServiceRun run(data.Path());
-    ASSERT_TRUE(run.LoadServiceScene());
-    run.Frames(2);
-    EXPECT_EQ(run.AnalyticsEvents(), (std::vector<std::string>{"app_launched", SessionEvent(launch)}));
+    {
+      ServiceRun run(data.Path());
+      ASSERT_TRUE(run.LoadServiceScene());
+      run.Frames(2);
+      EXPECT_EQ(run.AnalyticsEvents(), (std::vector<std::string>{"app_launched", SessionEvent(launch)}));
+      const std::string line =
+          "[Statbeam] reporting event session_number: [{\"session_number\":" + std::to_string(launch) + "}]";
+      EXPECT_EQ(run.Count(LogLevel::Info, line), 1u);
+    }
+    // The count is written beside the launch, and is in the file once the launch is over.
     EXPECT_EQ(engine::ReadTextFile(data / "sessions.txt"), std::to_string(launch) + "\n");
-    const std::string line =
-        "[Statbeam] reporting event session_number: [{\"session_number\":" + std::to_string(launch) + "}]";
-    EXPECT_EQ(run.Count(LogLevel::Info, line), 1u);
   }
 }
 
@@ -73,7 +78,9 @@ TEST_F(AnalyticsReporterTest, TheSessionFileCountsWhatItsFirstLineHolds) {
     const std::filesystem::path file = data / "sessions.txt";
     ASSERT_TRUE(engine::WriteTextFile(file, content));
     engine::LogCapture log;
-    EXPECT_EQ(NextSessionNumber(file), expected);
+    SessionCounter counter(file);
+    counter.Finish();
+    EXPECT_EQ(counter.Number(), expected);
     EXPECT_EQ(engine::ReadTextFile(file), std::to_string(expected) + "\n");
     EXPECT_TRUE(log.Lines().empty());
   }
@@ -97,9 +104,14 @@ TEST_F(AnalyticsReporterTest, ASessionFileThatCannotBeReadCountsAsTheFirstLaunch
   EXPECT_TRUE(std::filesystem::is_directory(data / "sessions.txt"));
 }
 
-TEST_F(AnalyticsReporterTest, ASessionFileThatCannotBeWrittenStillGivesTheCount) {
+TEST_F(AnalyticsReporterTest, ASessionFileThatCannotBeWrittenStillGivesTheCountAndSaysSoWhenFinished) {
   engine::LogCapture log;
-  EXPECT_EQ(NextSessionNumber(data / "no such folder" / "sessions.txt"), 1);
+  SessionCounter counter(data / "no such folder" / "sessions.txt");
+  EXPECT_EQ(counter.Number(), 1);
+  // The write's outcome is told by Finish, on this thread, never by the thread that wrote.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(log.Lines().empty());
+  counter.Finish();
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
   EXPECT_TRUE(log.Lines()[0].text.starts_with("[Statbeam] session counter not updated: ")) << log.Lines()[0].text;
@@ -118,7 +130,7 @@ TEST_F(AnalyticsReporterTest, TemporariesOfAKilledWriteAreRemovedAndLiveOnesKept
   for (const std::string& name : others) std::ofstream(data / name) << "7\n";
   std::ofstream(data / dead) << "7\n";
 
-  EXPECT_EQ(NextSessionNumber(data / "sessions.txt"), 1);
+  EXPECT_EQ(SessionCounter(data / "sessions.txt").Number(), 1);
   EXPECT_FALSE(std::filesystem::exists(data / dead));
   for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
 }
