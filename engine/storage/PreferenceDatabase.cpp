@@ -179,9 +179,12 @@ PreferenceDatabase::Opening PreferenceDatabase::Open(const std::filesystem::path
   sqlite3_busy_timeout(connection.get(), 2000);
 
   SqlFailure failure;
+  // One transaction for the checks and the read: each statement on its own would lock and
+  // look at the file anew.
   const bool usable = Execute(connection.get(), "PRAGMA synchronous = FULL", failure) &&
-                      CheckIntegrity(connection.get(), failure) && EnsureTable(connection.get(), failure) &&
-                      ReadRows(connection.get(), opening.rows, failure);
+                      Execute(connection.get(), "BEGIN", failure) && CheckIntegrity(connection.get(), failure) &&
+                      EnsureTable(connection.get(), failure) && ReadRows(connection.get(), opening.rows, failure) &&
+                      Execute(connection.get(), "COMMIT", failure);
   if (!usable) {
     opening.rows.clear();
     opening.damaged = failure.damaged;

@@ -1,5 +1,7 @@
 #include "engine/storage/Preferences.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <optional>
 #include <string>
@@ -52,8 +54,25 @@ Preferences::Preferences(Preferences&&) noexcept = default;
 Preferences& Preferences::operator=(Preferences&&) noexcept = default;
 Preferences::~Preferences() = default;
 
+namespace {
+
+// A missing file in a folder this process may write to; anything else is opened at once, so
+// that a folder that cannot hold the store is told at the start, as before.
+bool CanWaitForFirstWrite(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) return false;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
 Preferences Preferences::Open(std::filesystem::path file) {
   Preferences preferences(std::move(file));
+  if (CanWaitForFirstWrite(preferences.file_)) {
+    preferences.madeByFirstWrite_ = true;
+    return preferences;
+  }
   PreferenceDatabase::Opening opening = PreferenceDatabase::Open(preferences.file_);
   if (!opening.database) {
     opening = Recover(preferences.file_, std::move(opening));
@@ -105,7 +124,21 @@ void Preferences::SetWriteObserver(std::function<void(const PreferenceWrite&)> o
   observer_ = std::move(observer);
 }
 
+bool Preferences::MakeFile(std::string_view key) {
+  PreferenceDatabase::Opening opening = PreferenceDatabase::Open(file_);
+  if (!opening.database) {
+    ReportDroppedWrite(key, opening.failure);
+    return false;
+  }
+  madeByFirstWrite_ = false;
+  database_ = std::move(opening.database);
+  // Another launch may have made the file in the meantime: its values count from now on.
+  for (auto& [storedKey, value] : opening.rows) cache_.try_emplace(storedKey, std::move(value));
+  return true;
+}
+
 void Preferences::Store(std::string_view key, std::optional<PreferenceValue> value, const PreferenceWrite& write) {
+  if (madeByFirstWrite_ && !MakeFile(key)) return;
   if (database_ == nullptr) {
     ReportDroppedWrite(key, "the store is not open");
     return;

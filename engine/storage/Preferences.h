@@ -20,9 +20,11 @@ namespace engine {
 // error line. Main thread only.
 class Preferences {
  public:
-  // Opens (or creates) the store file, normally "prefs.sqlite3" in the data folder, and
-  // keeps it open until destruction. A damaged file (not a database, corrupt, or tables of
-  // another shape) is moved aside as "<file>.damaged-N" and an empty store started.
+  // Opens the store file, normally "prefs.sqlite3" in the data folder, and keeps it open until
+  // destruction. A file not there yet, in a folder that can take it, is made by the first
+  // write: a first launch need not wait for a database to be created and synced before it
+  // reads its defaults. A damaged file (not a database, corrupt, or tables of another shape)
+  // is moved aside as "<file>.damaged-N" and an empty store started.
   static Preferences Open(std::filesystem::path file);
 
   // A moved-from store is closed: it reads defaults and drops writes.
@@ -33,7 +35,7 @@ class Preferences {
   // The file given to Open.
   const std::filesystem::path& File() const { return file_; }
   // False when the file could not be opened: reads give defaults and writes are dropped.
-  bool IsOpen() const { return database_ != nullptr; }
+  bool IsOpen() const { return database_ != nullptr || madeByFirstWrite_; }
 
   // Whether any value is stored under key.
   bool HasKey(std::string_view key) const;
@@ -63,10 +65,13 @@ class Preferences {
   const T* Find(std::string_view key) const;
   // Writes value under key (nullopt deletes it), then updates the cache and tells the observer.
   void Store(std::string_view key, std::optional<PreferenceValue> value, const PreferenceWrite& write);
+  // Makes the file a first write needs; false, after the write's error line, when it cannot.
+  bool MakeFile(std::string_view key);
   void ReportDroppedWrite(std::string_view key, std::string_view reason) const;
 
   std::filesystem::path file_;
-  std::unique_ptr<PreferenceDatabase> database_;  // null when the file could not be used
+  std::unique_ptr<PreferenceDatabase> database_;  // null when the file could not be used, or is not made yet
+  bool madeByFirstWrite_ = false;                 // the file is not there yet, and a write will make it
   PreferenceRows cache_;                          // mirrors the file; changed only after a write succeeded
   std::function<void(const PreferenceWrite&)> observer_;
 };

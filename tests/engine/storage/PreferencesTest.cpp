@@ -159,6 +159,24 @@ TEST_F(StoragePreferencesTest, NotANumberIsRefusedAndTheOldValueKept) {
   EXPECT_NE(lines[0].text.find("\"Gold\""), std::string::npos) << lines[0].text;
 }
 
+TEST_F(StoragePreferencesTest, AMissingFileIsMadeByTheFirstWriteWithWhatAnotherLaunchStoredMeanwhile) {
+  const std::filesystem::path file = folder_ / "later.sqlite3";
+  Preferences first = Preferences::Open(file);
+  EXPECT_TRUE(first.IsOpen());
+  EXPECT_EQ(first.GetInt("Gold", 7), 7);
+  EXPECT_FALSE(std::filesystem::exists(file));  // reading alone makes nothing
+
+  Preferences::Open(file).SetInt("state", 1);  // another launch gets there first
+  first.SetInt("Gold", 3);
+
+  EXPECT_EQ(first.GetInt("Gold"), 3);
+  EXPECT_EQ(first.GetInt("state"), 1);
+  const Preferences reopened = Preferences::Open(file);
+  EXPECT_EQ(reopened.GetInt("Gold"), 3);
+  EXPECT_EQ(reopened.GetInt("state"), 1);
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
 TEST_F(StoragePreferencesTest, UnwritableFolderGivesDefaultsAndDropsEachWriteWithAnError) {
   std::ofstream(folder_ / "not-a-folder") << "x";
   const std::filesystem::path file = folder_ / "not-a-folder" / "prefs.sqlite3";
