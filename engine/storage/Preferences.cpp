@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -55,6 +57,18 @@ Preferences& Preferences::operator=(Preferences&&) noexcept = default;
 Preferences::~Preferences() = default;
 
 namespace {
+
+// Whether the file already holds what a write would leave there (floats bit for bit; nullopt is
+// a deletion): such a write is done without a synced transaction. The level system, for one,
+// stores its unchanged values at every quit.
+bool AlreadyHolds(const PreferenceRows& rows, std::string_view key, const std::optional<PreferenceValue>& value) {
+  const auto found = rows.find(key);
+  if (!value || found == rows.end()) return !value && found == rows.end();
+  const float* stored = std::get_if<float>(&found->second);
+  const float* wanted = std::get_if<float>(&*value);
+  if (stored && wanted) return std::bit_cast<std::uint32_t>(*stored) == std::bit_cast<std::uint32_t>(*wanted);
+  return found->second == *value;
+}
 
 // A missing file in a folder this process may write to; anything else is opened at once, so
 // that a folder that cannot hold the store is told at the start, as before.
@@ -143,16 +157,18 @@ void Preferences::Store(std::string_view key, std::optional<PreferenceValue> val
     ReportDroppedWrite(key, "the store is not open");
     return;
   }
-  std::string error;
-  const bool written = value ? database_->Put(key, *value, error) : database_->Remove(key, error);
-  if (!written) {
-    ReportDroppedWrite(key, error);
-    return;
-  }
-  if (value) {
-    cache_.insert_or_assign(std::string(key), std::move(*value));
-  } else if (const auto found = cache_.find(key); found != cache_.end()) {
-    cache_.erase(found);
+  if (!AlreadyHolds(cache_, key, value)) {
+    std::string error;
+    const bool written = value ? database_->Put(key, *value, error) : database_->Remove(key, error);
+    if (!written) {
+      ReportDroppedWrite(key, error);
+      return;
+    }
+    if (value) {
+      cache_.insert_or_assign(std::string(key), std::move(*value));
+    } else if (const auto found = cache_.find(key); found != cache_.end()) {
+      cache_.erase(found);
+    }
   }
   if (observer_) {
     observer_(write);

@@ -159,6 +159,34 @@ TEST_F(StoragePreferencesTest, NotANumberIsRefusedAndTheOldValueKept) {
   EXPECT_NE(lines[0].text.find("\"Gold\""), std::string::npos) << lines[0].text;
 }
 
+TEST_F(StoragePreferencesTest, AWriteThatLooksLikeTheStoredValueButIsNotReachesTheFile) {
+  const std::pair<Stored, Stored> cases[] = {
+      {0.0f, -0.0f},
+      {1, 1.0f},
+      {1.0f, 1},
+      {std::string("1"), 1},
+      {1, std::string("1")},
+      {2, 3},
+      {0.1f, 0.1000001f},
+      {std::string("a"), std::string("a ")},
+      {7, 7},
+      {0.5f, 0.5f},
+      {std::string("x"), std::string("x")},
+  };
+  int observed = 0;
+  for (const auto& [stored, written] : cases) {
+    {
+      Preferences store = OpenStore();
+      Write(store, "key", stored);
+      store.SetWriteObserver([&observed](const PreferenceWrite&) { ++observed; });
+      Write(store, "key", written);
+    }
+    ExpectReadsBackOnlyAsItsType(OpenStore(), "key", written);
+  }
+  EXPECT_EQ(observed, static_cast<int>(std::size(cases)));  // an unchanged value is a write too
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
 TEST_F(StoragePreferencesTest, AMissingFileIsMadeByTheFirstWriteWithWhatAnotherLaunchStoredMeanwhile) {
   const std::filesystem::path file = folder_ / "later.sqlite3";
   Preferences first = Preferences::Open(file);
