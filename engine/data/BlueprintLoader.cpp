@@ -75,7 +75,7 @@ T NumberAs(const JsonNode& number) {
 // A member the schema has checked to be of the kind read, or `fallback` when it is absent.
 std::string TextOr(const JsonNode& object, std::string_view name, std::string_view fallback) {
   const JsonNode* member = object.Find(name);
-  return std::string(member ? member->text : fallback);
+  return std::string(member ? member->Text() : fallback);
 }
 bool BoolOr(const JsonNode& object, std::string_view name, bool fallback) {
   const JsonNode* member = object.Find(name);
@@ -129,9 +129,9 @@ class Loader {
 
   // `doc`: checked against the schema.
   void Run(const JsonNode& doc) {
-    bp_.isScene = doc.Find("type")->text == "scene";
+    bp_.isScene = doc.Find("type")->Text() == "scene";
     if (bp_.isScene) {
-      bp_.name = std::string(doc.Find("name")->text);
+      bp_.name = std::string(doc.Find("name")->Text());
       const JsonNode& objects = *doc.Find("objects");
       size_t count = 0;
       for (const JsonNode& object : objects.Children()) count += CountObjects(object);
@@ -159,7 +159,7 @@ class Loader {
     bp_.nodes.emplace_back();
     {
       NodeBlueprint& node = bp_.nodes.back();
-      node.name = std::string(object.Find("name")->text);
+      node.name = std::string(object.Find("name")->Text());
       node.tag = TextOr(object, "tag", "");
       node.layer = IntOr(object, "layer", 0);
       node.active = BoolOr(object, "active", true);
@@ -189,7 +189,7 @@ class Loader {
   NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
 
   ComponentBlueprint ReadComponent(const JsonNode& component, const Path& pointer) {
-    const std::string typeName(component.Find("type")->text);
+    const std::string typeName(component.Find("type")->Text());
     const TypeInfo* type = TypeRegistry().Find(typeName);
     if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + typeName + "\"");
     ComponentBlueprint out{type, {}};
@@ -205,9 +205,9 @@ class Loader {
       const Path fieldsPath(pointer, "fields");
       out.fields.reserve(fields->count);
       for (const JsonNode& value : fields->Children()) {
-        const Path fieldPointer(fieldsPath, value.key);
-        const FieldInfo* field = type->FindField(value.key);
-        if (!field) Fail(fieldPointer, "unknown field \"" + std::string(value.key) + "\" of " + typeName);
+        const Path fieldPointer(fieldsPath, value.Key());
+        const FieldInfo* field = type->FindField(value.Key());
+        if (!field) Fail(fieldPointer, "unknown field \"" + std::string(value.Key()) + "\" of " + typeName);
         out.fields.emplace_back(field, &KeepValue(field->shape, value, fieldPointer));
       }
     }

@@ -431,7 +431,7 @@ class Checker {
 
   Result CheckString(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (v.kind != JsonKind::String) return std::nullopt;
-    const std::string_view text = v.text;
+    const std::string_view text = v.Text();
     if (node.minLength) {
       if (CodePoints(text) < *node.minLength)
         return Violation(pointer, *node.minLength == 1 ? "must not be empty"
@@ -469,14 +469,14 @@ class Checker {
     // Members and properties both come in name order: one walk pairs them.
     auto property = node.properties.begin();
     for (const JsonNode& member : v.Children()) {
-      while (property != node.properties.end() && std::string_view(property->first) < member.key) ++property;
-      const bool known = property != node.properties.end() && property->first == member.key;
+      while (property != node.properties.end() && NameBefore(property->first, member.Key())) ++property;
+      const bool known = property != node.properties.end() && property->first == member.Key();
       const std::optional<int> schema = known ? property->second : node.additionalProperties;
       if (!schema) continue;
       // A member the object does not list at all is the object's fault: point at the object.
       if (!known && nodes_[static_cast<size_t>(*schema)].rejectsEverything)
-        return Violation(pointer, "unknown member " + json(std::string(member.key)).dump());
-      if (Result violation = Check(*schema, member, JsonPointerPath(pointer, member.key))) return violation;
+        return Violation(pointer, "unknown member " + json(std::string(member.Key())).dump());
+      if (Result violation = Check(*schema, member, JsonPointerPath(pointer, member.Key()))) return violation;
     }
     for (const std::string& name : node.required)
       if (!v.Find(name)) return Violation(pointer, "missing member " + json(name).dump());

@@ -31,7 +31,7 @@ void Add(JsonTreeBuilder& builder, const json& value) {
       return;
     case json::value_t::string:
       node.kind = JsonKind::String;
-      node.text = value.get_ref<const std::string&>();
+      node.SetText(value.get_ref<const std::string&>());
       break;
     case json::value_t::boolean:
       node.kind = JsonKind::Bool;
@@ -62,9 +62,10 @@ size_t Mix(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c1
 const JsonNode* JsonNode::Find(std::string_view name) const {
   if (kind != JsonKind::Object) return nullptr;
   const std::span<const JsonNode> members = Children();
-  const auto it = std::lower_bound(members.begin(), members.end(), name,
-                                   [](const JsonNode& member, std::string_view n) { return member.key < n; });
-  return it != members.end() && it->key == name ? &*it : nullptr;
+  const auto it =
+      std::lower_bound(members.begin(), members.end(), name,
+                       [](const JsonNode& member, std::string_view n) { return NameBefore(member.Key(), n); });
+  return it != members.end() && it->Key() == name ? &*it : nullptr;
 }
 
 std::unique_ptr<JsonTree> JsonTree::Of(const json& document) {
@@ -110,7 +111,7 @@ json ToJson(const JsonNode& node) {
     case JsonKind::Float:
       return json(node.real);
     case JsonKind::String:
-      return json(std::string(node.text));
+      return json(std::string(node.Text()));
     case JsonKind::Array: {
       json out(json::value_t::array);
       auto& items = out.get_ref<json::array_t&>();
@@ -121,7 +122,7 @@ json ToJson(const JsonNode& node) {
     case JsonKind::Object: {
       json out(json::value_t::object);
       auto& members = out.get_ref<json::object_t&>();
-      for (const JsonNode& member : node.Children()) members.emplace_hint(members.end(), member.key, ToJson(member));
+      for (const JsonNode& member : node.Children()) members.emplace_hint(members.end(), member.Key(), ToJson(member));
       return out;
     }
   }
@@ -142,11 +143,11 @@ bool SameJsonNode(const JsonNode& a, const JsonNode& b) {
     case JsonKind::Float:
       return std::bit_cast<uint64_t>(a.real) == std::bit_cast<uint64_t>(b.real);
     case JsonKind::String:
-      return a.text == b.text;
+      return a.Text() == b.Text();
     case JsonKind::Array:
     case JsonKind::Object:
       return std::equal(a.children, a.children + a.count, b.children,
-                        [](const JsonNode& x, const JsonNode& y) { return x.key == y.key && SameJsonNode(x, y); });
+                        [](const JsonNode& x, const JsonNode& y) { return x.Key() == y.Key() && SameJsonNode(x, y); });
   }
   return false;
 }
@@ -163,11 +164,11 @@ size_t HashJsonNode(const JsonNode& node) {
     case JsonKind::Float:
       return Mix(hash, std::bit_cast<uint64_t>(node.real));
     case JsonKind::String:
-      return Mix(hash, std::hash<std::string_view>{}(node.text));
+      return Mix(hash, std::hash<std::string_view>{}(node.Text()));
     case JsonKind::Array:
     case JsonKind::Object:
       for (const JsonNode& child : node.Children())
-        hash = Mix(Mix(hash, std::hash<std::string_view>{}(child.key)), HashJsonNode(child));
+        hash = Mix(Mix(hash, std::hash<std::string_view>{}(child.Key())), HashJsonNode(child));
       return hash;
     default:
       return hash;

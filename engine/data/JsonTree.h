@@ -24,13 +24,26 @@ struct JsonNode {
   bool boolean = false;  // Bool
   uint32_t count = 0;    // Array, Object: items or members
   union {
-    int64_t integer = 0;  // Integer
-    uint64_t whole;       // Unsigned
-    double real;          // Float
+    int64_t integer = 0;       // Integer
+    uint64_t whole;            // Unsigned
+    double real;               // Float
+    const char* text;          // String: unescaped, `textSize` bytes
+    const JsonNode* children;  // Array, Object: `count` of them, members in name order
   };
-  std::string_view text;               // String: unescaped
-  std::string_view key;                // the member's name, for a member of an object
-  const JsonNode* children = nullptr;  // Array, Object: `count` of them, members in name order
+  const char* key = nullptr;  // the member's name, for a member of an object: `keySize` bytes
+  uint32_t keySize = 0;
+  uint32_t textSize = 0;
+
+  std::string_view Key() const { return {key, keySize}; }
+  std::string_view Text() const { return {text, textSize}; }
+  void SetKey(std::string_view name) {
+    key = name.data();
+    keySize = static_cast<uint32_t>(name.size());
+  }
+  void SetText(std::string_view unescaped) {
+    text = unescaped.data();
+    textSize = static_cast<uint32_t>(unescaped.size());
+  }
 
   bool IsNumber() const { return kind == JsonKind::Integer || kind == JsonKind::Unsigned || kind == JsonKind::Float; }
   // The number as nlohmann's get<double>() gives it.
@@ -43,6 +56,7 @@ struct JsonNode {
   // The member of an object by name; null when it has none (or is no object).
   const JsonNode* Find(std::string_view name) const;
 };
+static_assert(sizeof(JsonNode) == 32, "a level holds hundreds of thousands of them");
 
 class JsonTree {
  public:
@@ -73,6 +87,13 @@ class JsonTree {
   std::deque<std::string> strings_;
   nlohmann::json document_;
 };
+
+// Member names in std::string's order; most differ in their first byte, looked at before any call.
+inline bool NameBefore(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a.front() != b.front())
+    return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+  return a < b;
+}
 
 // The value as nlohmann makes it from the same text.
 nlohmann::json ToJson(const JsonNode& node);

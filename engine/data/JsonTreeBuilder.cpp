@@ -12,13 +12,14 @@ using Members = std::vector<JsonNode>::iterator;
 // Written files list members in name order, which is checked in one pass; otherwise the last of
 // each name stays, as nlohmann keeps it. Returns the new end.
 Members PutInNameOrder(Members begin, Members end) {
-  const auto byName = [](const JsonNode& a, const JsonNode& b) { return a.key < b.key; };
-  if (std::adjacent_find(begin, end, [](const JsonNode& a, const JsonNode& b) { return a.key >= b.key; }) == end)
+  const auto byName = [](const JsonNode& a, const JsonNode& b) { return NameBefore(a.Key(), b.Key()); };
+  if (std::adjacent_find(begin, end,
+                         [](const JsonNode& a, const JsonNode& b) { return !NameBefore(a.Key(), b.Key()); }) == end)
     return end;
   std::stable_sort(begin, end, byName);
   Members out = begin;
   for (Members it = begin; it != end; ++it)
-    if (std::next(it) == end || std::next(it)->key != it->key) *out++ = std::move(*it);
+    if (std::next(it) == end || std::next(it)->Key() != it->Key()) *out++ = std::move(*it);
   return out;
 }
 
@@ -26,8 +27,10 @@ bool HasChildren(JsonKind kind) { return kind == JsonKind::Array || kind == Json
 
 }  // namespace
 
+void JsonTreeBuilder::Reserve(size_t values) { tree_.nodes_.reserve(values); }
+
 void JsonTreeBuilder::Scalar(JsonNode node) {
-  node.key = TakeKey();
+  node.SetKey(TakeKey());
   pending_.push_back(node);
 }
 
@@ -40,7 +43,7 @@ void JsonTreeBuilder::Close() {
   const Members end = container.kind == JsonKind::Object ? PutInNameOrder(begin, pending_.end()) : pending_.end();
   JsonNode node;
   node.kind = container.kind;
-  node.key = container.key;
+  node.SetKey(container.key);
   node.count = static_cast<uint32_t>(end - begin);
   // Where the children start, until Finish can point at them: the nodes may still move.
   node.whole = tree_.nodes_.size();
@@ -55,7 +58,6 @@ void JsonTreeBuilder::Finish() {
   for (JsonNode& node : tree_.nodes_) {
     if (!HasChildren(node.kind)) continue;
     node.children = tree_.nodes_.data() + node.whole;
-    node.whole = 0;
   }
 }
 

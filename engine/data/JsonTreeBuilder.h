@@ -14,6 +14,8 @@ class JsonTreeBuilder {
  public:
   explicit JsonTreeBuilder(JsonTree& tree) : tree_(tree) {}
 
+  // Room for `values` values at once, so that the tree is laid out without moving.
+  void Reserve(size_t values);
   // The name of the member whose value comes next.
   void Key(std::string_view name) { key_ = name; }
   // A value without children: kind and contents set, the key is added here.

@@ -27,6 +27,8 @@ class TreeReader {
     // loading peak is not kept for the rest of the run.
     ondemand::parser parser;
     ondemand::document document = parser.iterate(text);
+    // Each value but the first takes a byte and a separator at least: a bound no text exceeds.
+    builder_.Reserve(text.length() / 2 + 1);
     switch (ondemand::json_type(document.type())) {
       case ondemand::json_type::object:
         ReadObject(document.get_object(), 1);
@@ -109,7 +111,7 @@ class TreeReader {
         return builder_.Scalar(ReadNumber(value));
       case ondemand::json_type::string:
         node.kind = JsonKind::String;
-        node.text = ReadString(value);
+        node.SetText(ReadString(value));
         return builder_.Scalar(node);
       case ondemand::json_type::boolean:
         node.kind = JsonKind::Bool;

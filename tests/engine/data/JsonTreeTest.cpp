@@ -30,7 +30,7 @@ TEST(JsonTreeTest, FindsMembersByNameWhateverTheirOrderInTheText) {
   EXPECT_EQ(root.Find("d"), nullptr);
   EXPECT_EQ(root.Find("c")->Find("x"), nullptr) << "a number has no members";
   std::string names;
-  for (const engine::JsonNode& member : root.Children()) names += "[" + std::string(member.key) + "]";
+  for (const engine::JsonNode& member : root.Children()) names += "[" + std::string(member.Key()) + "]";
   EXPECT_EQ(names, "[][a][b][c]");
 }
 
