@@ -49,6 +49,7 @@ constexpr TypeName kTypeNames[] = {
 struct Node {
   std::string location;  // JSON pointer of this schema inside the schema document
   bool rejectsEverything = false;
+  bool acceptsAnything = false;  // set once compiled
   std::optional<int> ref;
   unsigned types = 0;                 // TypeBit mask; 0 = any type
   std::vector<TypeBit> typesInOrder;  // for the message, in the order the schema lists them
@@ -76,6 +77,26 @@ struct Node {
     if (notSchema) out.push_back(*notSchema);
     return out;
   }
+
+  // Every subschema, wherever it applies.
+  template <class Visit>
+  void ForEachChild(Visit visit) {
+    for (std::vector<int>* list : {&prefixItems, &allOf, &anyOf, &oneOf})
+      for (int& child : *list) visit(child);
+    for (auto& [name, child] : properties) visit(child);
+    for (std::optional<int>* child : {&ref, &items, &additionalProperties, &notSchema})
+      if (*child) visit(**child);
+  }
+
+  // A schema of annotations alone passes every value without counting a check; one that only
+  // refers to another (`besidesRef`) checks exactly what that one does.
+  bool AcceptsAnything(bool besidesRef = false) const {
+    return !rejectsEverything && (besidesRef || !ref) && types == 0 && !constValue && !enumValues && !minimum &&
+           !maximum && !minLength && !pattern && !minItems && !maxItems && prefixItems.empty() && !items &&
+           properties.empty() && !additionalProperties && required.empty() && allOf.empty() && anyOf.empty() &&
+           oneOf.empty() && !notSchema;
+  }
+  bool OnlyRefers() const { return ref && AcceptsAnything(true); }
 };
 
 std::string EscapeToken(std::string_view token) {
@@ -150,9 +171,11 @@ long double NumberValue(const JsonNode& v) {
   return static_cast<long double>(v.real);
 }
 
-size_t CodePoints(std::string_view utf8) {
+// Counts no further than `enough`: a minimum length needs no more.
+size_t CodePoints(std::string_view utf8, size_t enough) {
   size_t count = 0;
-  for (unsigned char c : utf8) count += (c & 0xC0u) != 0x80u;
+  for (size_t i = 0; i < utf8.size() && count < enough; ++i)
+    count += (static_cast<unsigned char>(utf8[i]) & 0xC0u) != 0x80u;
   return count;
 }
 
@@ -179,6 +202,7 @@ class Compiler {
     }
     CompileInto(0, root, "");
     RefuseEndlessLoops();
+    SkipPlainReferences();
   }
 
   std::vector<Node> Take() { return std::move(nodes_); }
@@ -341,6 +365,17 @@ class Compiler {
     for (size_t i = 0; i < nodes_.size(); ++i) visit(visit, static_cast<int>(i));
   }
 
+  // Points each parent past the schemas that only refer on (the document's object and vector
+  // definitions are reached that way thousands of times); safe once loops are refused.
+  void SkipPlainReferences() {
+    auto target = [&](int index) {
+      while (nodes_[static_cast<size_t>(index)].OnlyRefers()) index = *nodes_[static_cast<size_t>(index)].ref;
+      return index;
+    };
+    for (Node& node : nodes_) node.ForEachChild([&](int& child) { child = target(child); });
+    for (Node& node : nodes_) node.acceptsAnything = node.AcceptsAnything();
+  }
+
   std::vector<Node> nodes_;
   std::map<std::string, int> definitions_;
 };
@@ -355,6 +390,7 @@ class Checker {
 
   Result Check(int index, const JsonNode& v, const JsonPointerPath& pointer) {
     const Node& node = nodes_[static_cast<size_t>(index)];
+    if (node.acceptsAnything) return std::nullopt;
     if (node.rejectsEverything) return Violation(pointer, "not allowed here");
     // Called one by one rather than through a table, so that the steps a node lacks inline away.
     if (Result violation = CheckRef(node, v, pointer)) return violation;
@@ -433,7 +469,7 @@ class Checker {
     if (v.kind != JsonKind::String) return std::nullopt;
     const std::string_view text = v.Text();
     if (node.minLength) {
-      if (CodePoints(text) < *node.minLength)
+      if (CodePoints(text, *node.minLength) < *node.minLength)
         return Violation(pointer, *node.minLength == 1 ? "must not be empty"
                                                        : "expected at least " + Plural(*node.minLength, "character"));
       Passed();
