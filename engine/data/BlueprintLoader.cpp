@@ -189,11 +189,11 @@ class Loader {
   NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
 
   ComponentBlueprint ReadComponent(const JsonNode& component, const Path& pointer) {
-    const std::string typeName(component.Find("type")->Text());
+    const std::string_view typeName = component.Find("type")->Text();
     const TypeInfo* type = TypeRegistry().Find(typeName);
-    if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + typeName + "\"");
+    if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + std::string(typeName) + "\"");
     ComponentBlueprint out{type, {}};
-    // Looked for while the values are still in the document, and reported after their own faults.
+    // Looked for first, but reported after the faults of the fields that are there.
     std::optional<DataError> missing;
     const JsonNode* fields = component.Find("fields");
     try {
@@ -207,7 +207,8 @@ class Loader {
       for (const JsonNode& value : fields->Children()) {
         const Path fieldPointer(fieldsPath, value.Key());
         const FieldInfo* field = type->FindField(value.Key());
-        if (!field) Fail(fieldPointer, "unknown field \"" + std::string(value.Key()) + "\" of " + typeName);
+        if (!field)
+          Fail(fieldPointer, "unknown field \"" + std::string(value.Key()) + "\" of " + std::string(typeName));
         out.fields.emplace_back(field, &KeepValue(field->shape, value, fieldPointer));
       }
     }

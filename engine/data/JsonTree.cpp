@@ -13,22 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-void Add(JsonTreeBuilder& builder, const json& value) {
+JsonNode Scalar(const json& value) {
   JsonNode node;
   switch (value.type()) {
-    case json::value_t::object:
-      builder.Open(JsonKind::Object);
-      for (const auto& [name, member] : value.items()) {
-        builder.Key(name);
-        Add(builder, member);
-      }
-      builder.Close();
-      return;
-    case json::value_t::array:
-      builder.Open(JsonKind::Array);
-      for (const json& item : value) Add(builder, item);
-      builder.Close();
-      return;
     case json::value_t::string:
       node.kind = JsonKind::String;
       node.SetText(value.get_ref<const std::string&>());
@@ -52,7 +39,35 @@ void Add(JsonTreeBuilder& builder, const json& value) {
     default:  // null; binary and discarded values come from no text
       break;
   }
-  builder.Scalar(node);
+  return node;
+}
+
+// Adds a value without children, or opens a container; says which.
+bool Enter(JsonTreeBuilder& builder, const json& value) {
+  if (!value.is_structured()) {
+    builder.Scalar(Scalar(value));
+    return false;
+  }
+  builder.Open(value.is_object() ? JsonKind::Object : JsonKind::Array);
+  return true;
+}
+
+// Without a call per level: the plain parser takes any nesting, and its documents come here.
+void Add(JsonTreeBuilder& builder, const json& document) {
+  std::vector<std::pair<const json*, json::const_iterator>> open;
+  if (Enter(builder, document)) open.emplace_back(&document, document.begin());
+  while (!open.empty()) {
+    auto& [container, next] = open.back();
+    if (next == container->end()) {
+      builder.Close();
+      open.pop_back();
+      continue;
+    }
+    const json& value = *next;
+    if (container->is_object()) builder.Key(next.key());
+    ++next;
+    if (Enter(builder, value)) open.emplace_back(&value, value.begin());
+  }
 }
 
 size_t Mix(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2)); }

@@ -2,7 +2,9 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/data/JsonTreeBuilder.h"
@@ -52,7 +54,7 @@ class TreeReader {
   static JsonNode ReadNumber(ondemand::value value) {
     const std::string_view token = value.raw_json_token();
     JsonNode node;
-    if (token.find_first_of(".eE") != std::string_view::npos) {
+    if (std::any_of(token.begin(), token.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
       node.kind = JsonKind::Float;
       node.real = double(value.get_double());
     } else if (token.front() == '-') {
@@ -68,18 +70,22 @@ class TreeReader {
   // Strings without escapes, nearly all of them, are viewed straight in the text: unescaping
   // writes them to a buffer of simdjson's own, which goes with the parser. The text has been
   // checked for valid UTF-8, closed strings and control characters before any of them is read.
-  std::string_view ReadKey(ondemand::field& field) {
-    const char* const start = field.key().raw();
+  // `start`: just past the opening quote; nothing when the string holds an escape.
+  static std::optional<std::string_view> Unescaped(const char* start) {
     const char* end = start;
     while (*end != '"' && *end != '\\') ++end;
-    if (*end == '"') return std::string_view(start, static_cast<size_t>(end - start));
+    if (*end == '\\') return std::nullopt;
+    return std::string_view(start, static_cast<size_t>(end - start));
+  }
+
+  std::string_view ReadKey(ondemand::field& field) {
+    if (std::optional<std::string_view> plain = Unescaped(field.key().raw())) return *plain;
     return tree_.KeepString(std::string_view(field.unescaped_key()));
   }
 
   std::string_view ReadString(ondemand::value value) {
-    // The token runs from the opening quote up to the next token, blanks after the string included.
-    const std::string_view token = value.raw_json_token();
-    if (token.find('\\') == std::string_view::npos) return token.substr(1, token.rfind('"') - 1);
+    // The token starts at the opening quote.
+    if (std::optional<std::string_view> plain = Unescaped(value.raw_json_token().data() + 1)) return *plain;
     return tree_.KeepString(std::string_view(value.get_string()));
   }
 

@@ -154,6 +154,7 @@ TEST(QuickJsonParseTest, LeavesDeepNestingToThePlainParser) {
   EXPECT_FALSE(QuickParsePadded(text));
   engine::JsonTextFault fault;
   EXPECT_TRUE(engine::ParseJsonText(text, fault));
+  EXPECT_TRUE(engine::ParseJsonTree(text, fault));
 }
 
 TEST(QuickJsonParseTest, TakesOrdinaryDocumentsItself) {
