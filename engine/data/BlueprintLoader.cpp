@@ -15,9 +15,9 @@
 #include "engine/data/JsonPointerPath.h"
 #include "engine/data/JsonSchema.h"
 #include "engine/data/JsonText.h"
+#include "engine/data/JsonTree.h"
 #include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SameJsonValue.h"
 
 namespace engine {
 
@@ -59,19 +59,61 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return text;
 }
 
-Vec3 ReadVec3(const json& v, Vec3 fallback) {
-  if (!v.is_array()) return fallback;
-  return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+// A number as nlohmann's get<T>() converts it: from its own kind straight to T.
+template <class T>
+T NumberAs(const JsonNode& number) {
+  switch (number.kind) {
+    case JsonKind::Integer:
+      return static_cast<T>(number.integer);
+    case JsonKind::Unsigned:
+      return static_cast<T>(number.whole);
+    default:
+      return static_cast<T>(number.real);
+  }
+}
+
+// A member the schema has checked to be of the kind read, or `fallback` when it is absent.
+std::string TextOr(const JsonNode& object, std::string_view name, std::string_view fallback) {
+  const JsonNode* member = object.Find(name);
+  return std::string(member ? member->Text() : fallback);
+}
+bool BoolOr(const JsonNode& object, std::string_view name, bool fallback) {
+  const JsonNode* member = object.Find(name);
+  return member ? member->boolean : fallback;
+}
+int IntOr(const JsonNode& object, std::string_view name, int fallback) {
+  const JsonNode* member = object.Find(name);
+  return member ? NumberAs<int>(*member) : fallback;
+}
+
+Vec3 ReadVec3(const JsonNode* v, Vec3 fallback) {
+  if (!v || v->kind != JsonKind::Array) return fallback;
+  return Vec3(NumberAs<float>(v->children[0]), NumberAs<float>(v->children[1]), NumberAs<float>(v->children[2]));
 }
 
 // The object and everything below it: the nodes are reserved at once, since a level holds
 // thousands.
-size_t CountObjects(const json& object) {
+size_t CountObjects(const JsonNode& object) {
   size_t count = 1;
-  if (auto children = object.find("children"); children != object.end())
-    for (const json& child : *children) count += CountObjects(child);
+  if (const JsonNode* children = object.Find("children"))
+    for (const JsonNode& child : children->Children()) count += CountObjects(child);
   return count;
 }
+
+// The member `name` of a fields object or record, null when it has none; and what the required
+// check asks of it, for the file's structure and the kept values alike.
+const JsonNode* MemberOf(const JsonNode& object, const std::string& name) { return object.Find(name); }
+const json* MemberOf(const json& object, const std::string& name) {
+  const auto it = object.find(name);
+  return it == object.end() ? nullptr : &*it;
+}
+bool IsNull(const JsonNode& v) { return v.kind == JsonKind::Null; }
+bool IsNull(const json& v) { return v.is_null(); }
+// As nlohmann's empty(): null, or a container without entries.
+bool IsEmpty(const JsonNode& v) {
+  return v.kind == JsonKind::Null || ((v.kind == JsonKind::Array || v.kind == JsonKind::Object) && v.count == 0);
+}
+bool IsEmpty(const json& v) { return v.empty(); }
 
 // A reference or hook target still to be resolved once every node of the file is known.
 struct PendingRef {
@@ -85,20 +127,22 @@ class Loader {
  public:
   Loader(Blueprint& bp, const TemplateLoader& loadTemplate) : bp_(bp), loadTemplate_(loadTemplate) {}
 
-  void Run(json& doc) {
-    bp_.isScene = doc.at("type") == "scene";
+  // `doc`: checked against the schema.
+  void Run(const JsonNode& doc) {
+    bp_.isScene = doc.Find("type")->Text() == "scene";
     if (bp_.isScene) {
-      bp_.name = doc.at("name").get<std::string>();
-      json& objects = doc.at("objects");
+      bp_.name = std::string(doc.Find("name")->Text());
+      const JsonNode& objects = *doc.Find("objects");
       size_t count = 0;
-      for (const json& object : objects) count += CountObjects(object);
+      for (const JsonNode& object : objects.Children()) count += CountObjects(object);
       bp_.nodes.reserve(count);
       const Path document;
       const Path objectsPath(document, "objects");
-      for (size_t i = 0; i < objects.size(); ++i) bp_.roots.push_back(ReadObject(objects[i], Path(objectsPath, i), -1));
+      for (size_t i = 0; i < objects.count; ++i)
+        bp_.roots.push_back(ReadObject(objects.children[i], Path(objectsPath, i), -1));
     } else {
       const Path document;
-      bp_.roots.push_back(ReadObject(doc.at("object"), Path(document, "object"), -1));
+      bp_.roots.push_back(ReadObject(*doc.Find("object"), Path(document, "object"), -1));
       bp_.name = bp_.nodes.front().name;
     }
     for (const PendingRef& ref : pending_) Resolve(ref);
@@ -110,96 +154,97 @@ class Loader {
     throw DataError(bp_.file.generic_string(), pointer, message);
   }
 
-  int ReadObject(json& object, const Path& pointer, int parent) {
+  int ReadObject(const JsonNode& object, const Path& pointer, int parent) {
     const int index = static_cast<int>(bp_.nodes.size());
     bp_.nodes.emplace_back();
     {
       NodeBlueprint& node = bp_.nodes.back();
-      node.name = object.at("name").get<std::string>();
-      node.tag = object.value("tag", std::string());
-      node.layer = object.value("layer", 0);
-      node.active = object.value("active", true);
-      node.survivesSceneLoads = object.value("surviveSceneLoads", false);
+      node.name = std::string(object.Find("name")->Text());
+      node.tag = TextOr(object, "tag", "");
+      node.layer = IntOr(object, "layer", 0);
+      node.active = BoolOr(object, "active", true);
+      node.survivesSceneLoads = BoolOr(object, "surviveSceneLoads", false);
       node.parent = parent;
-      if (auto t = object.find("transform"); t != object.end()) {
-        node.position = ReadVec3(t->value("position", json()), node.position);
-        if (auto r = t->find("rotation"); r != t->end())
-          node.rotation = RotationFromEulerDegrees(ReadVec3(*r, Vec3(0.0f)));
-        node.scale = ReadVec3(t->value("scale", json()), node.scale);
+      if (const JsonNode* t = object.Find("transform")) {
+        node.position = ReadVec3(t->Find("position"), node.position);
+        if (const JsonNode* r = t->Find("rotation")) node.rotation = RotationFromEulerDegrees(ReadVec3(r, Vec3(0.0f)));
+        node.scale = ReadVec3(t->Find("scale"), node.scale);
       }
     }
     if (node(index).survivesSceneLoads && (parent >= 0 || !bp_.isScene))
       Fail(Path(pointer, "surviveSceneLoads"), "only root objects of a scene can survive scene loads");
-    if (auto components = object.find("components"); components != object.end()) {
+    if (const JsonNode* components = object.Find("components")) {
       const Path componentsPath(pointer, "components");
-      node(index).components.reserve(components->size());
-      for (size_t i = 0; i < components->size(); ++i)
-        node(index).components.push_back(ReadComponent((*components)[i], Path(componentsPath, i)));
+      node(index).components.reserve(components->count);
+      for (size_t i = 0; i < components->count; ++i)
+        node(index).components.push_back(ReadComponent(components->children[i], Path(componentsPath, i)));
     }
-    if (auto children = object.find("children"); children != object.end()) {
+    if (const JsonNode* children = object.Find("children")) {
       const Path childrenPath(pointer, "children");
-      for (size_t i = 0; i < children->size(); ++i) ReadObject((*children)[i], Path(childrenPath, i), index);
+      for (size_t i = 0; i < children->count; ++i) ReadObject(children->children[i], Path(childrenPath, i), index);
     }
     return index;
   }
 
   NodeBlueprint& node(int index) { return bp_.nodes[static_cast<size_t>(index)]; }
 
-  ComponentBlueprint ReadComponent(json& component, const Path& pointer) {
-    const std::string typeName = component.at("type").get<std::string>();
+  ComponentBlueprint ReadComponent(const JsonNode& component, const Path& pointer) {
+    const std::string_view typeName = component.Find("type")->Text();
     const TypeInfo* type = TypeRegistry().Find(typeName);
-    if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + typeName + "\"");
+    if (!type || type->isRecord) Fail(Path(pointer, "type"), "unknown component \"" + std::string(typeName) + "\"");
     ComponentBlueprint out{type, {}};
-    // Looked for while the values are still in the document, and reported after their own faults.
+    // Looked for first, but reported after the faults of the fields that are there.
     std::optional<DataError> missing;
+    const JsonNode* fields = component.Find("fields");
     try {
-      const auto fields = component.find("fields");
-      CheckRequiredFields(*type, fields == component.end() ? nullptr : &*fields, pointer, Path(pointer, "fields"));
+      CheckRequiredFields(*type, fields, pointer, Path(pointer, "fields"));
     } catch (const DataError& e) {
       missing = e;
     }
-    if (auto fields = component.find("fields"); fields != component.end()) {
+    if (fields) {
       const Path fieldsPath(pointer, "fields");
-      out.fields.reserve(fields->size());
-      for (auto it = fields->begin(); it != fields->end(); ++it) {
-        const Path fieldPointer(fieldsPath, it.key());
-        const FieldInfo* field = type->FindField(it.key());
-        if (!field) Fail(fieldPointer, "unknown field \"" + it.key() + "\" of " + typeName);
-        out.fields.emplace_back(field, &KeepValue(field->shape, *it, fieldPointer));
+      out.fields.reserve(fields->count);
+      for (const JsonNode& value : fields->Children()) {
+        const Path fieldPointer(fieldsPath, value.Key());
+        const FieldInfo* field = type->FindField(value.Key());
+        if (!field)
+          Fail(fieldPointer, "unknown field \"" + std::string(value.Key()) + "\" of " + std::string(typeName));
+        out.fields.emplace_back(field, &KeepValue(field->shape, value, fieldPointer));
       }
     }
     if (missing) throw *missing;
     return out;
   }
 
-  // Moves a field value out of the document and checks it where it stays: refs and templates
-  // are found by the address of their value. A value that none points into is shared by every
-  // field of the same shape that sets the same one (a level's cubes all set the same mesh and
-  // colour), which has passed the same check.
-  const json& KeepValue(const FieldShape& shape, json& value, const Path& pointer) {
-    const size_t hash = std::hash<json>{}(value);
+  // Makes a field value an nlohmann value and checks it where it stays: refs and templates are
+  // found by the address of their value. A value that none points into is shared by every field
+  // of the same shape that sets the same one (a level's cubes all set the same mesh and colour),
+  // which has passed the same check; such repeats are found in the file, before any is made.
+  const json& KeepValue(const FieldShape& shape, const JsonNode& value, const Path& pointer) {
+    const size_t hash = HashJsonNode(value);
     for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
-      if (it->second.shape == &shape && SameJsonValue(*it->second.value, value)) return *it->second.value;
+      if (it->second.shape == &shape && SameJsonNode(*it->second.source, value)) return *it->second.value;
     const size_t refsBefore = pending_.size();
     const size_t templatesBefore = bp_.templates.size();
-    const json& kept = bp_.values.emplace_back(std::move(value));
+    const json& kept = bp_.values.emplace_back(ToJson(value));
     CheckValue(shape, kept, pointer);
     if (pending_.size() == refsBefore && bp_.templates.size() == templatesBefore)
-      shared_.emplace(hash, SharedValue{&shape, &kept});
+      shared_.emplace(hash, SharedValue{&shape, &value, &kept});
     return kept;
   }
 
   // Absent or null (or an empty array where one entry is read): either way the scene has not
   // supplied what the code uses unchecked. `fields`: the fields' object, nullptr when there is none.
-  void CheckRequiredFields(const TypeInfo& type, const json* fields, const Path& pointer, const Path& fieldsPath) {
+  template <class Value>
+  void CheckRequiredFields(const TypeInfo& type, const Value* fields, const Path& pointer, const Path& fieldsPath) {
     for (const FieldInfo& field : type.fields) {
       if (!field.required) continue;
       auto what = [&] { return "required field \"" + field.name + "\" of " + type.name; };
       if (!fields) Fail(pointer, "missing " + what());
-      if (!fields->contains(field.name)) Fail(fieldsPath, "missing " + what());
-      const json& value = (*fields)[field.name];
-      if (value.is_null()) Fail(Path(fieldsPath, field.name), what() + " cannot be null");
-      if (field.nonEmpty && value.empty()) Fail(Path(fieldsPath, field.name), what() + " needs at least one entry");
+      const Value* value = MemberOf(*fields, field.name);
+      if (!value) Fail(fieldsPath, "missing " + what());
+      if (IsNull(*value)) Fail(Path(fieldsPath, field.name), what() + " cannot be null");
+      if (field.nonEmpty && IsEmpty(*value)) Fail(Path(fieldsPath, field.name), what() + " needs at least one entry");
     }
   }
 
@@ -445,34 +490,38 @@ class Loader {
   std::vector<PendingRef> pending_;
   struct SharedValue {
     const FieldShape* shape;
+    const JsonNode* source;  // in the file's tree, which outlives the loading
     const json* value;
   };
   std::unordered_multimap<size_t, SharedValue> shared_;  // field values shared so far, by their hash
 };
 
+std::unique_ptr<Blueprint> LoadBlueprintFromTree(const JsonTree& tree, const std::filesystem::path& name,
+                                                 const JsonSchema& schema, const TemplateLoader& loadTemplate) {
+  auto bp = std::make_unique<Blueprint>();
+  bp->file = name;
+  if (auto violation = schema.ValidateTree(tree.Root()))
+    throw DataError(name.generic_string(), violation->pointer, violation->message);
+  Loader(*bp, loadTemplate).Run(tree.Root());
+  return bp;
+}
+
 }  // namespace
 
 std::unique_ptr<Blueprint> LoadBlueprintFromJson(json document, const std::filesystem::path& name,
                                                  const JsonSchema& schema, const TemplateLoader& loadTemplate) {
-  auto bp = std::make_unique<Blueprint>();
-  bp->file = name;
-  if (auto violation = schema.Validate(document))
-    throw DataError(name.generic_string(), violation->pointer, violation->message);
-  Loader(*bp, loadTemplate).Run(document);  // takes the field values out of it
-  return bp;
+  return LoadBlueprintFromTree(*JsonTree::Adopting(std::move(document)), name, schema, loadTemplate);
 }
 
 std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot, const std::filesystem::path& file,
                                          const JsonSchema& schema, const TemplateLoader& loadTemplate) {
-  std::optional<json> document;
-  {  // the text is freed before checking starts, which keeps a big level's loading peak down
-    const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
-    if (!text) throw DataError(file.generic_string(), "", kUnreadable);
-    JsonTextFault fault;
-    document = ParseJsonText(*text, text->capacity(), fault);
-    if (!document) throw ToDataError(file.generic_string(), fault);
-  }
-  return LoadBlueprintFromJson(std::move(*document), file, schema, loadTemplate);
+  // The tree views the text, so both stay until the blueprint has copied the values it keeps.
+  std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
+  if (!text) throw DataError(file.generic_string(), "", kUnreadable);
+  JsonTextFault fault;
+  const std::unique_ptr<JsonTree> tree = ParseJsonTree(std::move(*text), fault);
+  if (!tree) throw ToDataError(file.generic_string(), fault);
+  return LoadBlueprintFromTree(*tree, file, schema, loadTemplate);
 }
 
 }  // namespace engine

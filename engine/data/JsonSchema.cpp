@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/JsonPointerPath.h"
+#include "engine/data/JsonTree.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ constexpr TypeName kTypeNames[] = {
 struct Node {
   std::string location;  // JSON pointer of this schema inside the schema document
   bool rejectsEverything = false;
+  bool acceptsAnything = false;  // set once compiled
   std::optional<int> ref;
   unsigned types = 0;                 // TypeBit mask; 0 = any type
   std::vector<TypeBit> typesInOrder;  // for the message, in the order the schema lists them
@@ -60,7 +62,7 @@ struct Node {
   std::optional<size_t> minItems, maxItems;
   std::vector<int> prefixItems;
   std::optional<int> items;
-  std::map<std::string, int> properties;
+  std::vector<std::pair<std::string, int>> properties;  // by name
   std::optional<int> additionalProperties;
   std::vector<std::string> required;
   std::vector<int> allOf, anyOf, oneOf;
@@ -75,6 +77,26 @@ struct Node {
     if (notSchema) out.push_back(*notSchema);
     return out;
   }
+
+  // Every subschema, wherever it applies.
+  template <class Visit>
+  void ForEachChild(Visit visit) {
+    for (std::vector<int>* list : {&prefixItems, &allOf, &anyOf, &oneOf})
+      for (int& child : *list) visit(child);
+    for (auto& [name, child] : properties) visit(child);
+    for (std::optional<int>* child : {&ref, &items, &additionalProperties, &notSchema})
+      if (*child) visit(**child);
+  }
+
+  // A schema of annotations alone passes every value without counting a check; one that only
+  // refers to another (`besidesRef`) checks exactly what that one does.
+  bool AcceptsAnything(bool besidesRef = false) const {
+    return !rejectsEverything && (besidesRef || !ref) && types == 0 && !constValue && !enumValues && !minimum &&
+           !maximum && !minLength && !pattern && !minItems && !maxItems && prefixItems.empty() && !items &&
+           properties.empty() && !additionalProperties && required.empty() && allOf.empty() && anyOf.empty() &&
+           oneOf.empty() && !notSchema;
+  }
+  bool OnlyRefers() const { return ref && AcceptsAnything(true); }
 };
 
 std::string EscapeToken(std::string_view token) {
@@ -110,27 +132,26 @@ std::string Child(const std::string& pointer, size_t index) { return pointer + "
   throw std::runtime_error("schema " + (where.empty() ? std::string("/") : where) + ": " + message);
 }
 
-bool IsInteger(const json& v) {
-  if (v.is_number_integer()) return true;
-  if (!v.is_number_float()) return false;
-  const double d = v.get<double>();
-  return std::isfinite(d) && std::floor(d) == d;
+bool IsInteger(const JsonNode& v) {
+  if (v.kind == JsonKind::Integer || v.kind == JsonKind::Unsigned) return true;
+  if (v.kind != JsonKind::Float) return false;
+  return std::isfinite(v.real) && std::floor(v.real) == v.real;
 }
 
-bool HasType(const json& v, TypeBit bit) {
+bool HasType(const JsonNode& v, TypeBit bit) {
   switch (bit) {
     case kNull:
-      return v.is_null();
+      return v.kind == JsonKind::Null;
     case kBoolean:
-      return v.is_boolean();
+      return v.kind == JsonKind::Bool;
     case kObject:
-      return v.is_object();
+      return v.kind == JsonKind::Object;
     case kArray:
-      return v.is_array();
+      return v.kind == JsonKind::Array;
     case kNumber:
-      return v.is_number();
+      return v.IsNumber();
     case kString:
-      return v.is_string();
+      return v.kind == JsonKind::String;
     case kInteger:
       return IsInteger(v);
   }
@@ -144,9 +165,17 @@ long double NumberValue(const json& v) {
   return static_cast<long double>(v.get<double>());
 }
 
-size_t CodePoints(const std::string& utf8) {
+long double NumberValue(const JsonNode& v) {
+  if (v.kind == JsonKind::Unsigned) return static_cast<long double>(v.whole);
+  if (v.kind == JsonKind::Integer) return static_cast<long double>(v.integer);
+  return static_cast<long double>(v.real);
+}
+
+// Counts no further than `enough`: a minimum length needs no more.
+size_t CodePoints(std::string_view utf8, size_t enough) {
   size_t count = 0;
-  for (unsigned char c : utf8) count += (c & 0xC0u) != 0x80u;
+  for (size_t i = 0; i < utf8.size() && count < enough; ++i)
+    count += (static_cast<unsigned char>(utf8[i]) & 0xC0u) != 0x80u;
   return count;
 }
 
@@ -173,6 +202,7 @@ class Compiler {
     }
     CompileInto(0, root, "");
     RefuseEndlessLoops();
+    SkipPlainReferences();
   }
 
   std::vector<Node> Take() { return std::move(nodes_); }
@@ -242,7 +272,8 @@ class Compiler {
       node.items = Compile(value, at);
     } else if (keyword == "properties") {
       if (!value.is_object()) SchemaError(at, "expected an object of schemas");
-      for (const auto& [name, schema] : value.items()) node.properties[name] = Compile(schema, Child(at, name));
+      for (const auto& [name, schema] : value.items())
+        node.properties.emplace_back(name, Compile(schema, Child(at, name)));
     } else if (keyword == "additionalProperties") {
       node.additionalProperties = Compile(value, at);
     } else if (keyword == "required") {
@@ -334,6 +365,17 @@ class Compiler {
     for (size_t i = 0; i < nodes_.size(); ++i) visit(visit, static_cast<int>(i));
   }
 
+  // Points each parent past the schemas that only refer on (the document's object and vector
+  // definitions are reached that way thousands of times); safe once loops are refused.
+  void SkipPlainReferences() {
+    auto target = [&](int index) {
+      while (nodes_[static_cast<size_t>(index)].OnlyRefers()) index = *nodes_[static_cast<size_t>(index)].ref;
+      return index;
+    };
+    for (Node& node : nodes_) node.ForEachChild([&](int& child) { child = target(child); });
+    for (Node& node : nodes_) node.acceptsAnything = node.AcceptsAnything();
+  }
+
   std::vector<Node> nodes_;
   std::map<std::string, int> definitions_;
 };
@@ -346,8 +388,9 @@ class Checker {
 
   using Result = std::optional<SchemaViolation>;
 
-  Result Check(int index, const json& v, const JsonPointerPath& pointer) {
+  Result Check(int index, const JsonNode& v, const JsonPointerPath& pointer) {
     const Node& node = nodes_[static_cast<size_t>(index)];
+    if (node.acceptsAnything) return std::nullopt;
     if (node.rejectsEverything) return Violation(pointer, "not allowed here");
     // Called one by one rather than through a table, so that the steps a node lacks inline away.
     if (Result violation = CheckRef(node, v, pointer)) return violation;
@@ -375,12 +418,12 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckRef(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckRef(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (!node.ref) return std::nullopt;
     return Check(*node.ref, v, pointer);
   }
 
-  Result CheckType(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckType(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (node.types == 0) return std::nullopt;
     std::vector<std::string> words;
     for (TypeBit bit : node.typesInOrder) {
@@ -391,14 +434,15 @@ class Checker {
     return Violation(pointer, "expected " + JoinWords(words, " or "));
   }
 
-  Result CheckValue(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckValue(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (node.constValue) {
-      if (v != *node.constValue) return Violation(pointer, "must be " + node.constValue->dump());
+      if (ToJson(v) != *node.constValue) return Violation(pointer, "must be " + node.constValue->dump());
       Passed();
     }
     if (node.enumValues) {
+      const json value = ToJson(v);
       for (const json& allowed : *node.enumValues)
-        if (v == allowed) return Passed();
+        if (value == allowed) return Passed();
       std::vector<std::string> words;
       for (const json& allowed : *node.enumValues) words.push_back(allowed.dump());
       return Violation(pointer, (words.size() == 1 ? "must be " : "must be one of ") + JoinWords(words, ", "));
@@ -406,8 +450,8 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckBounds(const Node& node, const json& v, const JsonPointerPath& pointer) {
-    if (!v.is_number()) return std::nullopt;
+  Result CheckBounds(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
+    if (!v.IsNumber()) return std::nullopt;
     if (node.minimum) {
       if (NumberValue(v) < NumberValue(*node.minimum))
         return Violation(pointer, "expected at least " + node.minimum->dump());
@@ -421,59 +465,62 @@ class Checker {
     return std::nullopt;
   }
 
-  Result CheckString(const Node& node, const json& v, const JsonPointerPath& pointer) {
-    if (!v.is_string()) return std::nullopt;
-    const std::string& text = v.get_ref<const std::string&>();
+  Result CheckString(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
+    if (v.kind != JsonKind::String) return std::nullopt;
+    const std::string_view text = v.Text();
     if (node.minLength) {
-      if (CodePoints(text) < *node.minLength)
+      if (CodePoints(text, *node.minLength) < *node.minLength)
         return Violation(pointer, *node.minLength == 1 ? "must not be empty"
                                                        : "expected at least " + Plural(*node.minLength, "character"));
       Passed();
     }
     if (node.pattern) {
-      if (!std::regex_search(text, *node.pattern))
+      if (!std::regex_search(text.begin(), text.end(), *node.pattern))
         return Violation(pointer, "must match the pattern " + json(node.patternText).dump());
       Passed();
     }
     return std::nullopt;
   }
 
-  Result CheckArray(const Node& node, const json& v, const JsonPointerPath& pointer) {
-    if (!v.is_array()) return std::nullopt;
+  Result CheckArray(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
+    if (v.kind != JsonKind::Array) return std::nullopt;
     if (node.minItems) {
-      if (v.size() < *node.minItems) return Violation(pointer, "expected at least " + Plural(*node.minItems, "item"));
+      if (v.count < *node.minItems) return Violation(pointer, "expected at least " + Plural(*node.minItems, "item"));
       Passed();
     }
     if (node.maxItems) {
-      if (v.size() > *node.maxItems) return Violation(pointer, "expected at most " + Plural(*node.maxItems, "item"));
+      if (v.count > *node.maxItems) return Violation(pointer, "expected at most " + Plural(*node.maxItems, "item"));
       Passed();
     }
-    for (size_t i = 0; i < v.size(); ++i) {
+    for (size_t i = 0; i < v.count; ++i) {
       const std::optional<int> schema = i < node.prefixItems.size() ? node.prefixItems[i] : node.items;
       if (!schema) continue;
-      if (Result violation = Check(*schema, v[i], JsonPointerPath(pointer, i))) return violation;
+      if (Result violation = Check(*schema, v.children[i], JsonPointerPath(pointer, i))) return violation;
     }
     return std::nullopt;
   }
 
-  Result CheckObject(const Node& node, const json& v, const JsonPointerPath& pointer) {
-    if (!v.is_object()) return std::nullopt;
-    for (const auto& [name, member] : v.items()) {
-      const auto known = node.properties.find(name);
-      const std::optional<int> schema = known != node.properties.end() ? known->second : node.additionalProperties;
+  Result CheckObject(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
+    if (v.kind != JsonKind::Object) return std::nullopt;
+    // Members and properties both come in name order: one walk pairs them.
+    auto property = node.properties.begin();
+    for (const JsonNode& member : v.Children()) {
+      while (property != node.properties.end() && NameBefore(property->first, member.Key())) ++property;
+      const bool known = property != node.properties.end() && property->first == member.Key();
+      const std::optional<int> schema = known ? property->second : node.additionalProperties;
       if (!schema) continue;
       // A member the object does not list at all is the object's fault: point at the object.
-      if (known == node.properties.end() && nodes_[static_cast<size_t>(*schema)].rejectsEverything)
-        return Violation(pointer, "unknown member " + json(name).dump());
-      if (Result violation = Check(*schema, member, JsonPointerPath(pointer, name))) return violation;
+      if (!known && nodes_[static_cast<size_t>(*schema)].rejectsEverything)
+        return Violation(pointer, "unknown member " + json(std::string(member.Key())).dump());
+      if (Result violation = Check(*schema, member, JsonPointerPath(pointer, member.Key()))) return violation;
     }
     for (const std::string& name : node.required)
-      if (!v.contains(name)) return Violation(pointer, "missing member " + json(name).dump());
+      if (!v.Find(name)) return Violation(pointer, "missing member " + json(name).dump());
     if (!node.required.empty()) Passed();
     return std::nullopt;
   }
 
-  Result CheckAllOf(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckAllOf(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     for (int branch : node.allOf)
       if (Result violation = Check(branch, v, pointer)) return violation;
     return std::nullopt;
@@ -484,7 +531,7 @@ class Checker {
     size_t passed;  // checks passed inside the branch before it failed (or in all, if it matched)
   };
 
-  Attempt Try(int branch, const json& v, const JsonPointerPath& pointer) {
+  Attempt Try(int branch, const JsonNode& v, const JsonPointerPath& pointer) {
     const size_t before = passed_;
     Result violation = Check(branch, v, pointer);
     const size_t passed = passed_ - before;
@@ -502,8 +549,8 @@ class Checker {
   }
 
   // Runs each branch; returns how many matched and keeps the furthest failure for the report.
-  size_t Alternatives(const std::vector<int>& branches, const json& v, const JsonPointerPath& pointer, bool stopAtFirst,
-                      Attempt& furthestFailure) {
+  size_t Alternatives(const std::vector<int>& branches, const JsonNode& v, const JsonPointerPath& pointer,
+                      bool stopAtFirst, Attempt& furthestFailure) {
     size_t matched = 0;
     size_t passedInMatch = 0;
     for (int branch : branches) {
@@ -519,14 +566,14 @@ class Checker {
     return matched;
   }
 
-  Result CheckAnyOf(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckAnyOf(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (node.anyOf.empty()) return std::nullopt;
     Attempt furthest{std::nullopt, 0};
     if (Alternatives(node.anyOf, v, pointer, true, furthest) == 0) return furthest.violation;
     return Passed();
   }
 
-  Result CheckOneOf(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckOneOf(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (node.oneOf.empty()) return std::nullopt;
     Attempt furthest{std::nullopt, 0};
     const size_t matched = Alternatives(node.oneOf, v, pointer, false, furthest);
@@ -536,7 +583,7 @@ class Checker {
     return Passed();
   }
 
-  Result CheckNot(const Node& node, const json& v, const JsonPointerPath& pointer) {
+  Result CheckNot(const Node& node, const JsonNode& v, const JsonPointerPath& pointer) {
     if (!node.notSchema) return std::nullopt;
     if (!Try(*node.notSchema, v, pointer).violation)
       return Violation(pointer, "matches a form that is not allowed here");
@@ -572,6 +619,10 @@ JsonSchema JsonSchema::FromFile(const std::filesystem::path& schemaFile) {
 }
 
 std::optional<SchemaViolation> JsonSchema::Validate(const nlohmann::json& instance) const {
+  return ValidateTree(JsonTree::Of(instance)->Root());
+}
+
+std::optional<SchemaViolation> JsonSchema::ValidateTree(const JsonNode& instance) const {
   return Checker(compiled_->nodes).Check(0, instance, JsonPointerPath());
 }
 

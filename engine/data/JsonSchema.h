@@ -20,6 +20,8 @@
 
 namespace engine {
 
+struct JsonNode;
+
 struct SchemaViolation {
   std::string pointer;  // RFC 6901 JSON pointer into the checked document; "" for the whole document
   std::string message;  // what was expected, in plain words, e.g. "expected at most 4 items"
@@ -41,6 +43,8 @@ class JsonSchema {
   // the deeper pointer, then the earlier branch), so a typo deep inside points at its own place.
   // Safe to call from several threads at once.
   std::optional<SchemaViolation> Validate(const nlohmann::json& instance) const;
+  // The same for a document read as a tree, without making it an nlohmann document first.
+  std::optional<SchemaViolation> ValidateTree(const JsonNode& instance) const;
 
   struct Compiled;  // the schema as a graph of checks; opaque outside JsonSchema.cpp
 

@@ -98,20 +98,43 @@ std::optional<json> ParseJsonText(std::string_view text, JsonTextFault& fault) {
   return ParseJsonText(text, text.size(), fault);
 }
 
-std::optional<json> ParseJsonText(std::string_view text, size_t readable, JsonTextFault& fault) {
+namespace {
+
+// The fast parser's result, else the plain parser's document made into the result, else nothing
+// with the fault placed.
+template <class Result, class Quick, class Plain>
+Result ParseEither(std::string_view text, JsonTextFault& fault, Quick quick, Plain plain) {
   try {
     // A NUL would end the parse early and hide whatever follows it.
     if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
       fault = JsonTextFault{JsonTextFault::Kind::NulByte, nul + 1, {}, "NUL byte"};
-      return std::nullopt;
+      return Result();
     }
-    if (std::optional<json> document = ParseJsonQuickly(text, readable)) return document;
-    return json::parse(text);
+    if (Result document = quick()) return document;
+    return plain(json::parse(text));
   } catch (const json::exception&) {
     FaultLocator locator(fault);
     json::sax_parse(text, &locator);
-    return std::nullopt;
+    return Result();
   }
+}
+
+}  // namespace
+
+std::optional<json> ParseJsonText(std::string_view text, size_t readable, JsonTextFault& fault) {
+  return ParseEither<std::optional<json>>(
+      text, fault, [&] { return ParseJsonQuickly(text, readable); },
+      [](json document) { return std::optional<json>(std::move(document)); });
+}
+
+std::unique_ptr<JsonTree> ParseJsonTree(std::string text, JsonTextFault& fault) {
+  const size_t readable = text.capacity();
+  auto tree = std::make_unique<JsonTree>();
+  const std::string_view kept = tree->KeepText(std::move(text));
+  return ParseEither<std::unique_ptr<JsonTree>>(
+      kept, fault,
+      [&] { return ParseJsonTreeQuickly(kept, readable, *tree) ? std::move(tree) : std::unique_ptr<JsonTree>(); },
+      [](json document) { return JsonTree::Adopting(std::move(document)); });
 }
 
 DataError ToDataError(std::string file, const JsonTextFault& fault) {

@@ -4,6 +4,7 @@
 // beyond the range of a double and a NUL byte are refused too (the plain parser throws a different
 // exception for the first and takes the second for the end of the text).
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
+#include "engine/data/JsonTree.h"
 #include "engine/data/QuickJsonParse.h"
 
 namespace engine {
@@ -33,6 +35,9 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, JsonTextFault
 // The same for text in a buffer with room after it: `readable` bytes may be read from text.data();
 // with kQuickJsonPadding of them past the text's end, a big file is read without a copy.
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, size_t readable, JsonTextFault& fault);
+// The same document as a tree that keeps `text` (room in its capacity spares a copy), or nothing
+// with `fault` filled in.
+std::unique_ptr<JsonTree> ParseJsonTree(std::string text, JsonTextFault& fault);
 
 // The refusal of an asset file: the place and, for a syntax error, the parser's own words.
 DataError ToDataError(std::string file, const JsonTextFault& fault);

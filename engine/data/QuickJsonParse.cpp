@@ -2,8 +2,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/data/JsonTreeBuilder.h"
 
 namespace engine {
 
@@ -12,115 +16,144 @@ static_assert(kQuickJsonPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
 
 namespace ondemand = simdjson::ondemand;
-using nlohmann::json;
 
 // Thrown where the plain parser has to decide; never leaves this file.
 struct LeaveToPlainParser {};
 
-json Read(ondemand::value value, size_t depth);
+class TreeReader {
+ public:
+  TreeReader(JsonTree& tree) : tree_(tree), builder_(tree) {}
 
-// The plain parser's rule: a fraction or an exponent makes a float, a leading minus a signed
-// integer, anything else an unsigned one; an integer too big for its kind becomes a float there,
-// which simdjson refuses, so that case goes back too. The token may carry the blanks after it.
-json ReadNumber(ondemand::value value) {
-  const std::string_view token = value.raw_json_token();
-  if (token.find_first_of(".eE") != std::string_view::npos) return json(double(value.get_double()));
-  if (token.front() == '-') return json(int64_t(value.get_int64()));
-  return json(uint64_t(value.get_uint64()));
-}
-
-// Strings without escapes, nearly all of them, are copied straight from the text: unescaping
-// would first write them to a buffer of simdjson's own, which for a big level adds up to
-// megabytes while its document is being made. The text has been checked for valid UTF-8, closed
-// strings and control characters before any of them is read.
-std::string ReadKey(ondemand::field& field) {
-  const char* const start = field.key().raw();
-  const char* end = start;
-  while (*end != '"' && *end != '\\') ++end;
-  if (*end == '"') return std::string(start, end);
-  return std::string(std::string_view(field.unescaped_key()));
-}
-
-json ReadString(ondemand::value value) {
-  // The token runs from the opening quote up to the next token, blanks after the string included.
-  const std::string_view token = value.raw_json_token();
-  if (token.find('\\') == std::string_view::npos) return json(std::string(token.substr(1, token.rfind('"') - 1)));
-  return json(std::string(std::string_view(value.get_string())));
-}
-
-json ReadObject(ondemand::object object, size_t depth) {
-  json out(json::value_t::object);
-  auto& members = out.get_ref<json::object_t&>();
-  for (ondemand::field field : object) {
-    std::string key = ReadKey(field);
-    // Written files list members in name order, so the end is nearly always the right place; a
-    // repeated member replaces the earlier one, as with the plain parser.
-    members.insert_or_assign(members.end(), std::move(key), Read(field.value(), depth));
+  bool ReadDocument(simdjson::padded_string_view text) {
+    // One parser per text: its buffers are sized to the text and go with it, so a big level's
+    // loading peak is not kept for the rest of the run.
+    ondemand::parser parser;
+    ondemand::document document = parser.iterate(text);
+    // Each value but the first takes a byte and a separator at least: a bound no text exceeds.
+    builder_.Reserve(text.length() / 2 + 1);
+    switch (ondemand::json_type(document.type())) {
+      case ondemand::json_type::object:
+        ReadObject(document.get_object(), 1);
+        break;
+      case ondemand::json_type::array:
+        ReadArray(document.get_array(), 1);
+        break;
+      default:
+        return false;
+    }
+    // Past the last token there is no place left to name: anything else is trailing text.
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) return false;
+    builder_.Finish();
+    return true;
   }
-  return out;
-}
 
-json ReadArray(ondemand::array array, size_t depth) {
-  json out(json::value_t::array);
-  auto& items = out.get_ref<json::array_t&>();
-  for (ondemand::value item : array) items.push_back(Read(item, depth));
-  return out;
-}
-
-json Read(ondemand::value value, size_t depth) {
-  if (depth >= kQuickJsonDepth) throw LeaveToPlainParser{};
-  switch (ondemand::json_type(value.type())) {
-    case ondemand::json_type::object:
-      return ReadObject(value.get_object(), depth + 1);
-    case ondemand::json_type::array:
-      return ReadArray(value.get_array(), depth + 1);
-    case ondemand::json_type::number:
-      return ReadNumber(value);
-    case ondemand::json_type::string:
-      return ReadString(value);
-    case ondemand::json_type::boolean:
-      return json(bool(value.get_bool()));
-    case ondemand::json_type::null:
-      if (!bool(value.is_null())) throw LeaveToPlainParser{};
-      return json();
+ private:
+  // The plain parser's rule: a fraction or an exponent makes a float, a leading minus a signed
+  // integer, anything else an unsigned one; an integer too big for its kind becomes a float there,
+  // which simdjson refuses, so that case goes back too. The token may carry the blanks after it.
+  static JsonNode ReadNumber(ondemand::value value) {
+    const std::string_view token = value.raw_json_token();
+    JsonNode node;
+    if (std::any_of(token.begin(), token.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
+      node.kind = JsonKind::Float;
+      node.real = double(value.get_double());
+    } else if (token.front() == '-') {
+      node.kind = JsonKind::Integer;
+      node.integer = int64_t(value.get_int64());
+    } else {
+      node.kind = JsonKind::Unsigned;
+      node.whole = uint64_t(value.get_uint64());
+    }
+    return node;
   }
-  throw LeaveToPlainParser{};
-}
 
-std::optional<json> ReadDocument(simdjson::padded_string_view text) {
-  // One parser per text: its buffers are sized to the text and go with it, so a big level's
-  // loading peak is not kept for the rest of the run.
-  ondemand::parser parser;
-  ondemand::document document = parser.iterate(text);
-  json out;
-  switch (ondemand::json_type(document.type())) {
-    case ondemand::json_type::object:
-      out = ReadObject(document.get_object(), 1);
-      break;
-    case ondemand::json_type::array:
-      out = ReadArray(document.get_array(), 1);
-      break;
-    default:
-      return std::nullopt;
+  // Strings without escapes, nearly all of them, are viewed straight in the text: unescaping
+  // writes them to a buffer of simdjson's own, which goes with the parser. The text has been
+  // checked for valid UTF-8, closed strings and control characters before any of them is read.
+  // `start`: just past the opening quote; nothing when the string holds an escape.
+  static std::optional<std::string_view> Unescaped(const char* start) {
+    const char* end = start;
+    while (*end != '"' && *end != '\\') ++end;
+    if (*end == '\\') return std::nullopt;
+    return std::string_view(start, static_cast<size_t>(end - start));
   }
-  // Past the last token there is no place left to name: anything else is trailing text.
-  if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
-  return out;
-}
+
+  std::string_view ReadKey(ondemand::field& field) {
+    if (std::optional<std::string_view> plain = Unescaped(field.key().raw())) return *plain;
+    return tree_.KeepString(std::string_view(field.unescaped_key()));
+  }
+
+  std::string_view ReadString(ondemand::value value) {
+    // The token starts at the opening quote.
+    if (std::optional<std::string_view> plain = Unescaped(value.raw_json_token().data() + 1)) return *plain;
+    return tree_.KeepString(std::string_view(value.get_string()));
+  }
+
+  void ReadObject(ondemand::object object, size_t depth) {
+    builder_.Open(JsonKind::Object);
+    for (ondemand::field field : object) {
+      const std::string_view key = ReadKey(field);
+      builder_.Key(key);
+      Read(field.value(), depth);
+    }
+    builder_.Close();
+  }
+
+  void ReadArray(ondemand::array array, size_t depth) {
+    builder_.Open(JsonKind::Array);
+    for (ondemand::value item : array) Read(item, depth);
+    builder_.Close();
+  }
+
+  void Read(ondemand::value value, size_t depth) {
+    if (depth >= kQuickJsonDepth) throw LeaveToPlainParser{};
+    JsonNode node;
+    switch (ondemand::json_type(value.type())) {
+      case ondemand::json_type::object:
+        return ReadObject(value.get_object(), depth + 1);
+      case ondemand::json_type::array:
+        return ReadArray(value.get_array(), depth + 1);
+      case ondemand::json_type::number:
+        return builder_.Scalar(ReadNumber(value));
+      case ondemand::json_type::string:
+        node.kind = JsonKind::String;
+        node.SetText(ReadString(value));
+        return builder_.Scalar(node);
+      case ondemand::json_type::boolean:
+        node.kind = JsonKind::Bool;
+        node.boolean = bool(value.get_bool());
+        return builder_.Scalar(node);
+      case ondemand::json_type::null:
+        if (!bool(value.is_null())) throw LeaveToPlainParser{};
+        return builder_.Scalar(node);
+    }
+    throw LeaveToPlainParser{};
+  }
+
+  JsonTree& tree_;
+  JsonTreeBuilder builder_;
+};
 
 }  // namespace
 
-std::optional<json> ParseJsonQuickly(std::string_view text, size_t readable) {
+bool ParseJsonTreeQuickly(std::string_view text, size_t readable, JsonTree& tree) {
   try {
-    if (readable >= text.size() + kQuickJsonPadding)
-      return ReadDocument(simdjson::padded_string_view(text.data(), text.size(), readable));
-    const simdjson::padded_string copy(text);
-    return ReadDocument(copy);
+    if (readable < text.size() + kQuickJsonPadding) {
+      text = tree.KeepCopy(text, kQuickJsonPadding);
+      readable = text.size() + kQuickJsonPadding;
+    }
+    return TreeReader(tree).ReadDocument(simdjson::padded_string_view(text.data(), text.size(), readable));
   } catch (const simdjson::simdjson_error&) {
-    return std::nullopt;
+    return false;
   } catch (const LeaveToPlainParser&) {
-    return std::nullopt;
+    return false;
   }
+}
+
+std::optional<nlohmann::json> ParseJsonQuickly(std::string_view text, size_t readable) {
+  JsonTree tree;
+  if (!ParseJsonTreeQuickly(text, readable, tree)) return std::nullopt;
+  return ToJson(tree.Root());
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/data/JsonTree.h"
+
 namespace engine {
 
 // Bytes the fast parser may read past the end of the text; a buffer that has them spares a copy.
@@ -22,5 +24,9 @@ inline constexpr size_t kQuickJsonDepth = 1000;
 // The document, or nothing when the plain parser has to decide. `readable`: bytes that may be read
 // from text.data(), at least text.size(); below text.size() + kQuickJsonPadding the text is copied.
 std::optional<nlohmann::json> ParseJsonQuickly(std::string_view text, size_t readable);
+
+// The same document as a tree, into `tree` (empty so far), whose views then point into `text` or
+// the tree's copy of it; false when the plain parser has to decide, with `tree` left unusable.
+bool ParseJsonTreeQuickly(std::string_view text, size_t readable, JsonTree& tree);
 
 }  // namespace engine

@@ -133,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "/kids/1/kids/0/value", "expected an integer"},
         KeywordCase{"$ref to the root", R"({"type":"array","items":{"$ref":"#"}})", "[[],[[]],[[{}]]]", "/2/0/0",
                     "expected an array"},
+        KeywordCase{"references through references",
+                    R"({"$defs":{"a":{"$ref":"#/$defs/b"},"b":{"$ref":"#/$defs/c"},"c":{"minLength":2}},)"
+                    R"("properties":{"x":{"$ref":"#/$defs/a"}}})",
+                    R"({"x":"y"})", "/x", "expected at least 2 characters"},
+        KeywordCase{"a definition of annotations alone takes anything",
+                    R"({"$defs":{"any":{"description":"free"}},"items":{"$ref":"#/$defs/any"}})", R"([1,"a",null,{}])",
+                    nullptr, nullptr},
         KeywordCase{"escaped $defs name", R"({"$defs":{"a/b":{"type":"null"}},"$ref":"#/$defs/a~1b"})", "0", "",
                     "expected null"},
         KeywordCase{"anyOf reports the branch that got furthest", kShapes, R"({"size":[1,"m",2]})", "/size/2",

@@ -139,6 +139,12 @@ TEST(QuickJsonParseTest, GivesThePlainParsersDocumentOrLeavesTheTextToIt) {
     if (parsed) {
       EXPECT_TRUE(engine::SameJsonValue(*parsed, *plain)) << text.substr(0, 80);
     }
+    // The tree the loader reads, from the fast parser or made of the plain parser's document.
+    const std::unique_ptr<engine::JsonTree> tree = engine::ParseJsonTree(text, fault);
+    ASSERT_EQ(tree != nullptr, plain.has_value()) << text.substr(0, 80);
+    if (tree) {
+      EXPECT_TRUE(engine::SameJsonValue(engine::ToJson(tree->Root()), *plain)) << text.substr(0, 80);
+    }
   }
 }
 
@@ -148,6 +154,7 @@ TEST(QuickJsonParseTest, LeavesDeepNestingToThePlainParser) {
   EXPECT_FALSE(QuickParsePadded(text));
   engine::JsonTextFault fault;
   EXPECT_TRUE(engine::ParseJsonText(text, fault));
+  EXPECT_TRUE(engine::ParseJsonTree(text, fault));
 }
 
 TEST(QuickJsonParseTest, TakesOrdinaryDocumentsItself) {
