@@ -98,7 +98,7 @@ inline bool NameBefore(std::string_view a, std::string_view b) {
 // The value as nlohmann makes it from the same text.
 nlohmann::json ToJson(const JsonNode& node);
 
-// Same kind, same contents, floats bit for bit: what SameJsonValue says of their ToJson.
+// Same kind, same contents, floats bit for bit (1 is not 1.0, nor 0.0 -0.0), as of their ToJson.
 bool SameJsonNode(const JsonNode& a, const JsonNode& b);
 size_t HashJsonNode(const JsonNode& node);
 

@@ -6,7 +6,7 @@
 
 #include "engine/data/JsonText.h"
 #include "engine/data/JsonTree.h"
-#include "engine/data/SameJsonValue.h"
+#include "tests/engine/data/SameJsonValue.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(JsonTreeTest, CallsValuesTheSameExactlyWhenTheirDocumentsAre) {
   for (const auto& [first, second] : pairs) {
     const auto a = Tree(first);
     const auto b = Tree(second);
-    const bool same = engine::SameJsonValue(json::parse(first), json::parse(second));
+    const bool same = engine::test::SameJsonValue(json::parse(first), json::parse(second));
     EXPECT_EQ(engine::SameJsonNode(a->Root(), b->Root()), same) << first << " / " << second;
     if (same) {
       EXPECT_EQ(engine::HashJsonNode(a->Root()), engine::HashJsonNode(b->Root())) << first;
@@ -67,7 +67,7 @@ TEST(JsonTreeTest, ViewsADocumentAsTheParserWouldHaveReadIt) {
   const json document = json::parse(text);
   const auto viewed = engine::JsonTree::Of(document);
   const auto adopted = engine::JsonTree::Adopting(document);
-  EXPECT_TRUE(engine::SameJsonValue(engine::ToJson(viewed->Root()), document));
+  EXPECT_TRUE(engine::test::SameJsonValue(engine::ToJson(viewed->Root()), document));
   EXPECT_TRUE(engine::SameJsonNode(viewed->Root(), adopted->Root()));
   EXPECT_TRUE(engine::SameJsonNode(viewed->Root(), Tree(text)->Root()));
 }

@@ -7,7 +7,7 @@
 
 #include "engine/data/JsonText.h"
 #include "engine/data/QuickJsonParse.h"
-#include "engine/data/SameJsonValue.h"
+#include "tests/engine/data/SameJsonValue.h"
 
 namespace {
 
@@ -131,19 +131,19 @@ TEST(QuickJsonParseTest, GivesThePlainParsersDocumentOrLeavesTheTextToIt) {
     for (const std::optional<json>& quick : {engine::ParseJsonQuickly(text, text.size()), QuickParsePadded(text)}) {
       if (!quick) continue;
       ASSERT_TRUE(plain) << "the plain parser refuses: " << text.substr(0, 80);
-      EXPECT_TRUE(engine::SameJsonValue(*quick, *plain)) << text.substr(0, 80) << "\nquick: " << quick->dump();
+      EXPECT_TRUE(engine::test::SameJsonValue(*quick, *plain)) << text.substr(0, 80) << "\nquick: " << quick->dump();
     }
     engine::JsonTextFault fault;
     const std::optional<json> parsed = engine::ParseJsonText(text, fault);
     ASSERT_EQ(parsed.has_value(), plain.has_value()) << text.substr(0, 80);
     if (parsed) {
-      EXPECT_TRUE(engine::SameJsonValue(*parsed, *plain)) << text.substr(0, 80);
+      EXPECT_TRUE(engine::test::SameJsonValue(*parsed, *plain)) << text.substr(0, 80);
     }
     // The tree the loader reads, from the fast parser or made of the plain parser's document.
     const std::unique_ptr<engine::JsonTree> tree = engine::ParseJsonTree(text, fault);
     ASSERT_EQ(tree != nullptr, plain.has_value()) << text.substr(0, 80);
     if (tree) {
-      EXPECT_TRUE(engine::SameJsonValue(engine::ToJson(tree->Root()), *plain)) << text.substr(0, 80);
+      EXPECT_TRUE(engine::test::SameJsonValue(engine::ToJson(tree->Root()), *plain)) << text.substr(0, 80);
     }
   }
 }
@@ -166,7 +166,7 @@ TEST(QuickJsonParseTest, TakesOrdinaryDocumentsItself) {
   for (const std::string& text : texts) {
     const std::optional<json> quick = QuickParsePadded(text);
     ASSERT_TRUE(quick) << text.substr(0, 80);
-    EXPECT_TRUE(engine::SameJsonValue(*quick, json::parse(text))) << text.substr(0, 80);
+    EXPECT_TRUE(engine::test::SameJsonValue(*quick, json::parse(text))) << text.substr(0, 80);
   }
 }
 

@@ -1,10 +1,10 @@
-#include "engine/data/SameJsonValue.h"
+#include "tests/engine/data/SameJsonValue.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
-namespace engine {
+namespace engine::test {
 
 bool SameJsonValue(const nlohmann::json& a, const nlohmann::json& b) {
   using Kind = nlohmann::json::value_t;
@@ -23,4 +23,4 @@ bool SameJsonValue(const nlohmann::json& a, const nlohmann::json& b) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::test
