@@ -9,6 +9,7 @@
 #include "engine/core/RoutineList.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/ScenePreflight.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -298,7 +299,7 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
 
 bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
   const Blueprint* scene = assets_->Scene(assetRelativePath);
-  if (!scene) return false;
+  if (!scene || !PrepareSceneBuild(*this, *scene)) return false;
   DestroyAllBut(true);
   activeSceneName_ = scene->name;
   activeSceneFile_ = assetRelativePath.generic_string();

@@ -151,7 +151,8 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeSceneName_; }
   // Loads the active scene again at the start of the next frame (by build index when it has one).
   void ReloadActiveScene();
-  // Loads right away (before the first frame; aborts inside a hook); false when the file is refused.
+  // Loads right away (before the first frame; aborts inside a hook); false when the file is refused,
+  // or a template its components build on creation (see PrepareSceneBuild): the old scene stays.
   bool LoadSceneNow(const std::filesystem::path& assetRelativePath);
 
   // --- The frame ---

@@ -15,6 +15,7 @@
 #include "engine/data/JsonPointerPath.h"
 #include "engine/data/JsonSchema.h"
 #include "engine/data/JsonText.h"
+#include "engine/data/NamedTemplateError.h"
 #include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SameJsonValue.h"
@@ -24,8 +25,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kUnreadable = "cannot read the file";
 
 using Path = JsonPointerPath;
 
@@ -181,10 +180,10 @@ class Loader {
     for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
       if (it->second.shape == &shape && SameJsonValue(*it->second.value, value)) return *it->second.value;
     const size_t refsBefore = pending_.size();
-    const size_t templatesBefore = bp_.templates.size();
+    const size_t templatesBefore = bp_.templates.size() + bp_.onDemandTemplates.size();
     const json& kept = bp_.values.emplace_back(std::move(value));
     CheckValue(shape, kept, pointer);
-    if (pending_.size() == refsBefore && bp_.templates.size() == templatesBefore)
+    if (pending_.size() == refsBefore && bp_.templates.size() + bp_.onDemandTemplates.size() == templatesBefore)
       shared_.emplace(hash, SharedValue{&shape, &kept});
     return kept;
   }
@@ -238,6 +237,9 @@ class Loader {
       case FieldKind::Template:
         CheckTemplate(v, pointer);
         return;
+      case FieldKind::OnDemandTemplate:
+        if (!TemplateFileOf(v, pointer).empty()) bp_.onDemandTemplates[&v] = pointer.ToString();
+        return;
       case FieldKind::SceneHook:
         CheckHook(v, pointer);
         return;
@@ -290,21 +292,23 @@ class Loader {
     pending_.push_back(PendingRef{&v, pointer.ToString(), &shape, component});
   }
 
-  void CheckTemplate(const json& v, const Path& pointer) {
-    if (v.is_null()) return;
+  // The file a template value names, "" for null; refuses any other form.
+  std::string TemplateFileOf(const json& v, const Path& pointer) const {
+    if (v.is_null()) return {};
     if (!v.is_object() || v.size() != 1 || !v.contains("template") || !v["template"].is_string())
       Fail(pointer, "expected a template {\"template\": \"file\"} or null");
-    const std::string file = v["template"].get<std::string>();
+    std::string file = v["template"].get<std::string>();
     if (file.empty()) Fail(Path(pointer, "template"), "expected a template file name");
+    return file;
+  }
+
+  void CheckTemplate(const json& v, const Path& pointer) {
+    const std::string file = TemplateFileOf(v, pointer);
+    if (file.empty()) return;
     try {
       bp_.templates[&v] = loadTemplate_(file);
     } catch (const DataError& inner) {
-      if (inner.File() != file) throw;  // an error deeper down names its own file
-      if (inner.Pointer().empty() && inner.Message() == kUnreadable)
-        Fail(pointer, "cannot read the template file \"" + file + "\"");
-      throw DataError(
-          inner.File(), inner.Pointer(),
-          inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer.ToString() + ")");
+      throw NamedTemplateError(inner, file, bp_.file.generic_string(), pointer.ToString());
     }
   }
 
@@ -467,7 +471,7 @@ std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot
   std::optional<json> document;
   {  // the text is freed before checking starts, which keeps a big level's loading peak down
     const std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
-    if (!text) throw DataError(file.generic_string(), "", kUnreadable);
+    if (!text) throw DataError(file.generic_string(), "", kUnreadableFile);
     JsonTextFault fault;
     document = ParseJsonText(*text, text->capacity(), fault);
     if (!document) throw ToDataError(file.generic_string(), fault);
