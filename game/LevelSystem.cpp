@@ -26,7 +26,7 @@ void LevelSystem::OnCreated() {
 
 bool LevelSystem::LoadLevelsBuiltOnCreation(engine::Engine& engine) {
   if (!initializeOnStart || levelPrefabs.empty()) return true;
-  ReadStoredProgress(engine.StoredPreferences());
+  ReadStoredProgress(engine.StoredPreferencesUnannounced());
   if (!randomizeLevelsAfterLastLevel)
     return levelPrefabs[IndexOutsideList() ? 0 : static_cast<size_t>(currentLevelIndex)].Loads();
   bool allLoad = true;
@@ -34,7 +34,7 @@ bool LevelSystem::LoadLevelsBuiltOnCreation(engine::Engine& engine) {
   return allLoad;
 }
 
-void LevelSystem::ReadStoredProgress(engine::Preferences& prefs) {
+void LevelSystem::ReadStoredProgress(const engine::Preferences& prefs) {
   currentLevelIndex = prefs.GetInt(kLevelKey, currentLevelIndex);
   randomizeLevelsAfterLastLevel = prefs.GetInt(kRandomKey, randomizeLevelsAfterLastLevel ? 1 : 0) == 1;
 }

@@ -54,7 +54,7 @@ class LevelSystem : public engine::Component {
 
  private:
   int32_t DrawRandomLevel() const;
-  void ReadStoredProgress(engine::Preferences& prefs);
+  void ReadStoredProgress(const engine::Preferences& prefs);
   // Sequential play starts over at level 1 from here.
   bool IndexOutsideList() const;
 

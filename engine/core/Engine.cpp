@@ -66,9 +66,15 @@ bool Engine::HasCurrent() { return current != nullptr; }
 AssetLibrary& Engine::Assets() { return *assets_; }
 
 Preferences& Engine::StoredPreferences() {
+  StoredPreferencesUnannounced();
+  if (!heldPreferencesError_.empty()) LogError(std::exchange(heldPreferencesError_, {}));
+  return *preferences_;
+}
+
+const Preferences& Engine::StoredPreferencesUnannounced() {
   if (!preferences_) {
-    preferences_ = std::make_unique<Preferences>(
-        Preferences::Open(HasDataFolder() ? StoreFileIn(dataFolder_) : std::filesystem::path(kMemoryStore)));
+    preferences_ = std::make_unique<Preferences>(Preferences::Open(
+        HasDataFolder() ? StoreFileIn(dataFolder_) : std::filesystem::path(kMemoryStore), heldPreferencesError_));
     preferences_->SetWriteObserver([this](const PreferenceWrite& write) {
       if (trace_.Enabled())
         trace_.Record(time_.Frame(), "pref", {{"key", write.key}, {"kind", write.kind}, {"value", write.value}});
