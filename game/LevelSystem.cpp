@@ -20,10 +20,27 @@ constexpr const char* kRandomKey = "Random_bool_LS";
 void LevelSystem::OnCreated() {
   engine::SharedInstance<LevelSystem>::Set(*this);
   if (!initializeOnStart) return;
-  engine::Preferences& prefs = GetEngine().StoredPreferences();
+  ReadStoredProgress(GetEngine().StoredPreferences());
+  SpawnLevel();
+}
+
+bool LevelSystem::LoadLevelsBuiltOnCreation(engine::Engine& engine) {
+  if (!initializeOnStart || levelPrefabs.empty()) return true;
+  ReadStoredProgress(engine.StoredPreferencesUnannounced());
+  if (!randomizeLevelsAfterLastLevel)
+    return levelPrefabs[IndexOutsideList() ? 0 : static_cast<size_t>(currentLevelIndex)].Loads();
+  bool allLoad = true;
+  for (const engine::OnDemandTemplate& level : levelPrefabs) allLoad = level.Loads() && allLoad;
+  return allLoad;
+}
+
+void LevelSystem::ReadStoredProgress(const engine::Preferences& prefs) {
   currentLevelIndex = prefs.GetInt(kLevelKey, currentLevelIndex);
   randomizeLevelsAfterLastLevel = prefs.GetInt(kRandomKey, randomizeLevelsAfterLastLevel ? 1 : 0) == 1;
-  SpawnLevel();
+}
+
+bool LevelSystem::IndexOutsideList() const {
+  return currentLevelIndex >= static_cast<int32_t>(levelPrefabs.size()) || currentLevelIndex < 0;
 }
 
 void LevelSystem::OnFrame() {
@@ -57,7 +74,7 @@ void LevelSystem::SpawnLevel() {
   }
   if (randomizeLevelsAfterLastLevel) {
     currentLevelIndex = lastLevelIndex = DrawRandomLevel();
-  } else if (currentLevelIndex >= count || currentLevelIndex < 0) {
+  } else if (IndexOutsideList()) {
     // Past the last level sequential play starts over. A negative index can only come from a
     // damaged store; it starts over too rather than reading outside the list.
     if (currentLevelIndex < 0)
@@ -70,7 +87,7 @@ void LevelSystem::SpawnLevel() {
   }
   if (engine::SceneObject* old = currentLevelObject_.Get()) old->Remove();
   currentLevelObject_ =
-      engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)], *instantiateInParent);
+      engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)].Get(), *instantiateInParent);
   currentLeveltext->SetText("Level " + std::to_string(currentLevelIndex + 1));
 }
 
@@ -84,7 +101,8 @@ void LevelSystem::Describe(engine::TypeRegistration<LevelSystem> type) {
       .Field("lastLevelIndex", &LevelSystem::lastLevelIndex)
       .Field("onAllLevelsDone", &LevelSystem::onAllLevelsDone)
       .Operation("NextLevel", &LevelSystem::NextLevel)
-      .Operation("SpawnLevel", &LevelSystem::SpawnLevel);
+      .Operation("SpawnLevel", &LevelSystem::SpawnLevel)
+      .BeforeSceneBuild(&LevelSystem::LoadLevelsBuiltOnCreation);
 }
 
 }  // namespace Zelvorn

@@ -7,12 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneHook.h"
 #include "engine/core/SharedInstances.h"
-#include "engine/data/Template.h"
+#include "engine/data/OnDemandTemplate.h"
 
 namespace engine {
 template <class T>
 class TypeRegistration;
 class TextLabel;
+class Engine;
+class Preferences;
 }  // namespace engine
 
 namespace Zelvorn {
@@ -25,7 +27,7 @@ class LevelSystem : public engine::Component {
   bool initializeOnStart = false;                      // read stored progress and spawn on creation
   bool randomizeLevelsAfterLastLevel = false;          // random order; replaced by the stored flag if any
   engine::Ref<engine::Transform> instantiateInParent;  // parent of the level instance
-  std::vector<engine::Template> levelPrefabs;          // in play order; index 0 is level 1
+  std::vector<engine::OnDemandTemplate> levelPrefabs;  // in play order; index 0 is level 1; each loads when built
   engine::Ref<engine::TextLabel> currentLeveltext;     // "Level N"
   int32_t currentLevelIndex = 0;                       // 0-based; the scene's value is the default
   int32_t lastLevelIndex = -1;                         // the last random draw; -1 for none
@@ -41,6 +43,10 @@ class LevelSystem : public engine::Component {
   // Replaces the shown level (the old one goes at the end of the frame) and updates the label.
   void SpawnLevel();
   engine::SceneObject* CurrentLevelObject() const { return currentLevelObject_.Get(); }
+  // On a scratch copy holding the scene's values, before the scene replaces the old one: loads the
+  // level the created hook will build (in random order any may be drawn, so all); false when one
+  // is refused, which refuses the scene load.
+  bool LoadLevelsBuiltOnCreation(engine::Engine& engine);
 
   void OnCreated() override;
   void OnFrame() override;
@@ -48,6 +54,9 @@ class LevelSystem : public engine::Component {
 
  private:
   int32_t DrawRandomLevel() const;
+  void ReadStoredProgress(const engine::Preferences& prefs);
+  // Sequential play starts over at level 1 from here.
+  bool IndexOutsideList() const;
 
   engine::Ref<engine::SceneObject> currentLevelObject_;
 };

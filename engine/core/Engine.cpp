@@ -9,6 +9,7 @@
 #include "engine/core/RoutineList.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/ScenePreflight.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -65,9 +66,15 @@ bool Engine::HasCurrent() { return current != nullptr; }
 AssetLibrary& Engine::Assets() { return *assets_; }
 
 Preferences& Engine::StoredPreferences() {
+  StoredPreferencesUnannounced();
+  if (!heldPreferencesError_.empty()) LogError(std::exchange(heldPreferencesError_, {}));
+  return *preferences_;
+}
+
+const Preferences& Engine::StoredPreferencesUnannounced() {
   if (!preferences_) {
-    preferences_ = std::make_unique<Preferences>(
-        Preferences::Open(HasDataFolder() ? StoreFileIn(dataFolder_) : std::filesystem::path(kMemoryStore)));
+    preferences_ = std::make_unique<Preferences>(Preferences::Open(
+        HasDataFolder() ? StoreFileIn(dataFolder_) : std::filesystem::path(kMemoryStore), heldPreferencesError_));
     preferences_->SetWriteObserver([this](const PreferenceWrite& write) {
       if (trace_.Enabled())
         trace_.Record(time_.Frame(), "pref", {{"key", write.key}, {"kind", write.kind}, {"value", write.value}});
@@ -298,7 +305,7 @@ bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
 
 bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
   const Blueprint* scene = assets_->Scene(assetRelativePath);
-  if (!scene) return false;
+  if (!scene || !PrepareSceneBuild(*this, *scene)) return false;
   DestroyAllBut(true);
   activeSceneName_ = scene->name;
   activeSceneFile_ = assetRelativePath.generic_string();

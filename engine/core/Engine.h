@@ -80,6 +80,10 @@ class Engine {
   // prefs.sqlite3 in the data folder (made on first use if missing), or in memory without a
   // data folder. Never throws: a folder that cannot be made gives a store that drops writes.
   Preferences& StoredPreferences();
+  // The same store, opened without its error line (a damaged or unusable file) for now: that
+  // line comes with the first StoredPreferences() call. For reads ahead of the game's own
+  // (a scene load's preflight), so the line stays where the game's first use puts it.
+  const Preferences& StoredPreferencesUnannounced();
   const std::filesystem::path& DataFolder() const { return dataFolder_; }  // empty when none
   bool HasDataFolder() const { return !dataFolder_.empty(); }
 
@@ -151,7 +155,8 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeSceneName_; }
   // Loads the active scene again at the start of the next frame (by build index when it has one).
   void ReloadActiveScene();
-  // Loads right away (before the first frame; aborts inside a hook); false when the file is refused.
+  // Loads right away (before the first frame; aborts inside a hook); false when the file is refused,
+  // or a template its components build on creation (see PrepareSceneBuild): the old scene stays.
   bool LoadSceneNow(const std::filesystem::path& assetRelativePath);
 
   // --- The frame ---
@@ -214,6 +219,7 @@ class Engine {
   std::filesystem::path dataFolder_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Preferences> preferences_;
+  std::string heldPreferencesError_;  // from StoredPreferencesUnannounced, until StoredPreferences
   std::unique_ptr<RoutineList> routines_;
   std::unique_ptr<DeferredCalls> deferred_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

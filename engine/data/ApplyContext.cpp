@@ -33,6 +33,12 @@ const Blueprint* ApplyContext::ResolveTemplate(const nlohmann::json& templateVal
   return blueprint_.templates.at(&templateValue);
 }
 
+OnDemandTemplate ApplyContext::ResolveOnDemandTemplate(const nlohmann::json& templateValue) const {
+  if (templateValue.is_null()) return {};
+  return OnDemandTemplate(engine_.Assets(), templateValue["template"].get<std::string>(),
+                          blueprint_.file.generic_string(), blueprint_.onDemandTemplates.at(&templateValue));
+}
+
 namespace {
 
 // Points the binding at its target and returns the argument kind its operation takes.

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "engine/data/OnDemandTemplate.h"
+
 namespace engine {
 
 class Engine;
@@ -24,6 +26,8 @@ class ApplyContext {
                               const std::function<bool(const Component&)>& accepts) const;
   // The blueprint a checked template value names; nullptr for null.
   const Blueprint* ResolveTemplate(const nlohmann::json& templateValue) const;
+  // The same for a template loaded on first use; unset for null.
+  OnDemandTemplate ResolveOnDemandTemplate(const nlohmann::json& templateValue) const;
   Engine& GetEngine() const { return engine_; }
 
  private:

@@ -53,6 +53,8 @@ struct Blueprint {
   std::vector<int> roots;
   std::unordered_map<const nlohmann::json*, RefTarget> refs;
   std::unordered_map<const nlohmann::json*, const Blueprint*> templates;
+  // Templates loaded on first use: the JSON pointer where each stands, for that load's messages.
+  std::unordered_map<const nlohmann::json*, std::string> onDemandTemplates;
   std::vector<const RefTarget*> absoluteRefs;  // checked against the scene before building
 };
 

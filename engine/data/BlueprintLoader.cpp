@@ -16,6 +16,7 @@
 #include "engine/data/JsonSchema.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/JsonTree.h"
+#include "engine/data/NamedTemplateError.h"
 #include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
 
@@ -24,8 +25,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kUnreadable = "cannot read the file";
 
 using Path = JsonPointerPath;
 
@@ -225,10 +224,10 @@ class Loader {
     for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
       if (it->second.shape == &shape && SameJsonNode(*it->second.source, value)) return *it->second.value;
     const size_t refsBefore = pending_.size();
-    const size_t templatesBefore = bp_.templates.size();
+    const size_t templatesBefore = bp_.templates.size() + bp_.onDemandTemplates.size();
     const json& kept = bp_.values.emplace_back(ToJson(value));
     CheckValue(shape, kept, pointer);
-    if (pending_.size() == refsBefore && bp_.templates.size() == templatesBefore)
+    if (pending_.size() == refsBefore && bp_.templates.size() + bp_.onDemandTemplates.size() == templatesBefore)
       shared_.emplace(hash, SharedValue{&shape, &value, &kept});
     return kept;
   }
@@ -283,6 +282,9 @@ class Loader {
       case FieldKind::Template:
         CheckTemplate(v, pointer);
         return;
+      case FieldKind::OnDemandTemplate:
+        if (!TemplateFileOf(v, pointer).empty()) bp_.onDemandTemplates[&v] = pointer.ToString();
+        return;
       case FieldKind::SceneHook:
         CheckHook(v, pointer);
         return;
@@ -335,21 +337,23 @@ class Loader {
     pending_.push_back(PendingRef{&v, pointer.ToString(), &shape, component});
   }
 
-  void CheckTemplate(const json& v, const Path& pointer) {
-    if (v.is_null()) return;
+  // The file a template value names, "" for null; refuses any other form.
+  std::string TemplateFileOf(const json& v, const Path& pointer) const {
+    if (v.is_null()) return {};
     if (!v.is_object() || v.size() != 1 || !v.contains("template") || !v["template"].is_string())
       Fail(pointer, "expected a template {\"template\": \"file\"} or null");
-    const std::string file = v["template"].get<std::string>();
+    std::string file = v["template"].get<std::string>();
     if (file.empty()) Fail(Path(pointer, "template"), "expected a template file name");
+    return file;
+  }
+
+  void CheckTemplate(const json& v, const Path& pointer) {
+    const std::string file = TemplateFileOf(v, pointer);
+    if (file.empty()) return;
     try {
       bp_.templates[&v] = loadTemplate_(file);
     } catch (const DataError& inner) {
-      if (inner.File() != file) throw;  // an error deeper down names its own file
-      if (inner.Pointer().empty() && inner.Message() == kUnreadable)
-        Fail(pointer, "cannot read the template file \"" + file + "\"");
-      throw DataError(
-          inner.File(), inner.Pointer(),
-          inner.Message() + " (template named at " + bp_.file.generic_string() + ": " + pointer.ToString() + ")");
+      throw NamedTemplateError(inner, file, bp_.file.generic_string(), pointer.ToString());
     }
   }
 
@@ -517,7 +521,7 @@ std::unique_ptr<Blueprint> LoadBlueprint(const std::filesystem::path& assetsRoot
                                          const JsonSchema& schema, const TemplateLoader& loadTemplate) {
   // The tree views the text, so both stay until the blueprint has copied the values it keeps.
   std::optional<std::string> text = ReadWholeFile(assetsRoot / file);
-  if (!text) throw DataError(file.generic_string(), "", kUnreadable);
+  if (!text) throw DataError(file.generic_string(), "", kUnreadableFile);
   JsonTextFault fault;
   const std::unique_ptr<JsonTree> tree = ParseJsonTree(std::move(*text), fault);
   if (!tree) throw ToDataError(file.generic_string(), fault);

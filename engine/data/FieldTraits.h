@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeSlot.h"
 #include "engine/data/ApplyContext.h"
+#include "engine/data/OnDemandTemplate.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeInfo.h"
 
@@ -33,6 +34,7 @@ void ApplyRecord(const TypeInfo& record, void* instance, const nlohmann::json& v
 // by absolute path, with the component's type when they name a component.
 nlohmann::json SaveReference(const SceneObject* object, const Component* component = nullptr);
 nlohmann::json SaveTemplate(const Template& value);
+nlohmann::json SaveTemplate(const OnDemandTemplate& value);
 nlohmann::json SaveSceneHook(const SceneHook& hook);
 nlohmann::json SaveRecord(const TypeInfo& record, const void* instance);
 
@@ -51,6 +53,8 @@ template <>
 inline constexpr bool kHasOwnTraits<Color> = true;
 template <>
 inline constexpr bool kHasOwnTraits<Template> = true;
+template <>
+inline constexpr bool kHasOwnTraits<OnDemandTemplate> = true;
 template <>
 inline constexpr bool kHasOwnTraits<SceneHook> = true;
 template <class T>
@@ -162,6 +166,14 @@ struct FieldTraits<Template> {
     field = Template(c.ResolveTemplate(v));
   }
   static nlohmann::json Save(const Template& field) { return SaveTemplate(field); }
+};
+template <>
+struct FieldTraits<OnDemandTemplate> {
+  static FieldShape Shape() { return FieldShape::Of(FieldKind::OnDemandTemplate); }
+  static void Apply(OnDemandTemplate& field, const nlohmann::json& v, ApplyContext& c) {
+    field = c.ResolveOnDemandTemplate(v);
+  }
+  static nlohmann::json Save(const OnDemandTemplate& field) { return SaveTemplate(field); }
 };
 template <>
 struct FieldTraits<SceneHook> {

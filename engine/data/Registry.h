@@ -72,6 +72,16 @@ class TypeRegistration {
     return *this;
   }
 
+  // Loads what T builds while its scene is created, before the scene replaces the old one (see
+  // PrepareSceneBuild); false refuses the scene load.
+  TypeRegistration& BeforeSceneBuild(bool (T::*method)(Engine&)) {
+    if (info_)
+      info_->beforeSceneBuild = [method](void* instance, Engine& engine) {
+        return (static_cast<T*>(instance)->*method)(engine);
+      };
+    return *this;
+  }
+
   template <class R>
   TypeRegistration& Operation(std::string name, R (T::*method)()) {
     if (info_)

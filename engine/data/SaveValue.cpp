@@ -40,6 +40,11 @@ nlohmann::json SaveTemplate(const Template& value) {
   return {{"template", value.Get()->file.generic_string()}};
 }
 
+nlohmann::json SaveTemplate(const OnDemandTemplate& value) {
+  if (!value.IsSet()) return nullptr;
+  return {{"template", value.File()}};
+}
+
 nlohmann::json SaveSceneHook(const SceneHook& hook) {
   nlohmann::json out = nlohmann::json::array();
   for (const HookBinding& binding : hook.Bindings()) {

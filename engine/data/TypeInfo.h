@@ -16,23 +16,25 @@ namespace engine {
 
 class Component;
 class ApplyContext;
+class Engine;
 struct TypeInfo;
 
 enum class FieldKind {
   Number,   // float
   Integer,  // int32_t
   Bool,
-  Text,          // std::string (also sprite and asset names)
-  Vector3,       // [x, y, z]
-  Color,         // [r, g, b] or [r, g, b, a]
-  Enum,          // name or integer value
-  ObjectRef,     // Ref<SceneObject>
-  TransformRef,  // Ref<Transform>
-  ComponentRef,  // Ref<T> for a component type T
-  Template,      // engine::Template
-  SceneHook,     // engine::SceneHook
-  Array,         // std::vector of an element shape
-  Record,        // a plain registered record
+  Text,              // std::string (also sprite and asset names)
+  Vector3,           // [x, y, z]
+  Color,             // [r, g, b] or [r, g, b, a]
+  Enum,              // name or integer value
+  ObjectRef,         // Ref<SceneObject>
+  TransformRef,      // Ref<Transform>
+  ComponentRef,      // Ref<T> for a component type T
+  Template,          // engine::Template
+  OnDemandTemplate,  // engine::OnDemandTemplate
+  SceneHook,         // engine::SceneHook
+  Array,             // std::vector of an element shape
+  Record,            // a plain registered record
 };
 
 struct EnumInfo {
@@ -85,6 +87,9 @@ struct TypeInfo {
   uint8_t frameHooks = 7;                            // components only: FrameHooks T overrides
   std::vector<FieldInfo> fields;                     // declared order
   std::vector<OperationInfo> operations;
+  // Components only, optional: run before a scene holding T replaces the old scene, on a scratch
+  // instance with the file's values of the fields that name no object; false refuses the load.
+  std::function<bool(void* instance, Engine& engine)> beforeSceneBuild;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   const OperationInfo* FindOperation(std::string_view operationName) const;

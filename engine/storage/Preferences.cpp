@@ -22,30 +22,31 @@ std::string ShortestDigits(float value) {
   return std::string(digits, result.ptr);
 }
 
-// Logs the one error line of a store that cannot be used as it stands and returns what
-// the store should run on: a fresh file after moving a damaged one aside, or nothing.
-PreferenceDatabase::Opening Recover(const std::filesystem::path& file, PreferenceDatabase::Opening failed) {
+// Gives the one error line of a store that cannot be used as it stands and returns what the
+// store should run on: a fresh file after moving a damaged one aside, or nothing.
+PreferenceDatabase::Opening Recover(const std::filesystem::path& file, PreferenceDatabase::Opening failed,
+                                    std::string& error) {
   const std::string name = file.string();
   if (!failed.damaged) {
-    LogError("cannot open stored preferences file " + name + " (" + failed.failure + ")" + std::string(kNotKept));
+    error = "cannot open stored preferences file " + name + " (" + failed.failure + ")" + std::string(kNotKept);
     return failed;
   }
   std::string moveError;
   const std::optional<std::filesystem::path> movedTo = MoveDamagedFileAside(file, moveError);
   if (!movedTo) {
-    LogError("stored preferences file " + name + " is damaged (" + failed.failure + ") and could not be moved aside (" +
-             moveError + ")" + std::string(kNotKept));
+    error = "stored preferences file " + name + " is damaged (" + failed.failure + ") and could not be moved aside (" +
+            moveError + ")" + std::string(kNotKept);
     return failed;
   }
   PreferenceDatabase::Opening fresh = PreferenceDatabase::Open(file);
   if (!fresh.database) {
-    LogError("stored preferences file " + name + " was damaged (" + failed.failure + ") and moved to " +
-             movedTo->string() + ", but a new store could not be created (" + fresh.failure + ")" +
-             std::string(kNotKept));
+    error = "stored preferences file " + name + " was damaged (" + failed.failure + ") and moved to " +
+            movedTo->string() + ", but a new store could not be created (" + fresh.failure + ")" +
+            std::string(kNotKept);
     return fresh;
   }
-  LogError("stored preferences file " + name + " was damaged (" + failed.failure + "); moved it to " +
-           movedTo->string() + " and started an empty store");
+  error = "stored preferences file " + name + " was damaged (" + failed.failure + "); moved it to " +
+          movedTo->string() + " and started an empty store";
   return fresh;
 }
 
@@ -82,6 +83,13 @@ bool CanWaitForFirstWrite(const std::filesystem::path& file) {
 }  // namespace
 
 Preferences Preferences::Open(std::filesystem::path file) {
+  std::string error;
+  Preferences preferences = Open(std::move(file), error);
+  if (!error.empty()) LogError(error);
+  return preferences;
+}
+
+Preferences Preferences::Open(std::filesystem::path file, std::string& heldError) {
   Preferences preferences(std::move(file));
   if (CanWaitForFirstWrite(preferences.file_)) {
     preferences.madeByFirstWrite_ = true;
@@ -89,7 +97,7 @@ Preferences Preferences::Open(std::filesystem::path file) {
   }
   PreferenceDatabase::Opening opening = PreferenceDatabase::Open(preferences.file_);
   if (!opening.database) {
-    opening = Recover(preferences.file_, std::move(opening));
+    opening = Recover(preferences.file_, std::move(opening), heldError);
   }
   preferences.database_ = std::move(opening.database);
   preferences.cache_ = std::move(opening.rows);

@@ -26,6 +26,9 @@ class Preferences {
   // reads its defaults. A damaged file (not a database, corrupt, or tables of another shape)
   // is moved aside as "<file>.damaged-N" and an empty store started.
   static Preferences Open(std::filesystem::path file);
+  // The same, giving the error line of a store that cannot be used as it stands in `heldError`
+  // instead of logging it, for a caller that says it later; "" when there is none.
+  static Preferences Open(std::filesystem::path file, std::string& heldError);
 
   // A moved-from store is closed: it reads defaults and drops writes.
   Preferences(Preferences&&) noexcept;

@@ -58,6 +58,7 @@ class ValueMaker {
       case FieldKind::ComponentRef:
         return Reference(*AcceptedBy(shape, n));
       case FieldKind::Template:
+      case FieldKind::OnDemandTemplate:
         return {{"template", "templates/cube.json"}};
       case FieldKind::SceneHook:
         return Hook(n);

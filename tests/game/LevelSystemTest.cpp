@@ -10,6 +10,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextLabel.h"
 #include "game/LevelSystem.h"
@@ -26,10 +27,17 @@ struct LevelScene {
   // `stored`: the index and the random flag as a previous launch left them, if any.
   void Load(bool initializeOnStart, bool randomize, int32_t sceneIndex, std::optional<int32_t> storedIndex,
             std::optional<int32_t> storedRandom = std::nullopt) {
+    WriteScene(initializeOnStart, randomize, sceneIndex, storedIndex, storedRandom);
+    ASSERT_TRUE(engine.LoadSceneNow(SceneFile()));
+    levels = Zelvorn::LevelSystem::Instance();
+    ASSERT_NE(levels, nullptr);
+  }
+  void WriteScene(bool initializeOnStart, bool randomize, int32_t sceneIndex, std::optional<int32_t> storedIndex,
+                  std::optional<int32_t> storedRandom = std::nullopt) {
     zelvorn_app::RegisterAllTypes();
     json levelTemplates = json::array();
     for (int i = 0; i < kLevels; ++i) {
-      const auto file = folder.Path() / ("level-" + std::to_string(i) + ".json");
+      const auto file = LevelFile(i);
       std::ofstream(file) << json{{"type", "template"}, {"object", {{"name", "L" + std::to_string(i)}}}};
       levelTemplates.push_back({{"template", file.string()}});
     }
@@ -47,13 +55,19 @@ struct LevelScene {
                          {{{"name", "Holder"}},
                           {{"name", "Label"}, {"components", {{{"type", "TextLabel"}}}}},
                           {{"name", "Levels"}, {"components", {levelSystem}}}}}};
-    const auto sceneFile = folder.Path() / "scene.json";
-    std::ofstream(sceneFile) << scene;
+    std::ofstream(SceneFile()) << scene;
     if (storedIndex) Prefs().SetInt("Levels_Levels_System", *storedIndex);
     if (storedRandom) Prefs().SetInt("Random_bool_LS", *storedRandom);
-    ASSERT_TRUE(engine.LoadSceneNow(sceneFile.string()));
-    levels = Zelvorn::LevelSystem::Instance();
-    ASSERT_NE(levels, nullptr);
+  }
+  std::filesystem::path SceneFile() const { return folder.Path() / "scene.json"; }
+  std::filesystem::path LevelFile(int level) const {
+    return folder.Path() / ("level-" + std::to_string(level) + ".json");
+  }
+  // A level whose root sets a field its type does not have.
+  void BreakLevel(int level) const {
+    std::ofstream(LevelFile(level)) << json{
+        {"type", "template"},
+        {"object", {{"name", "Bad"}, {"components", {{{"type", "TextLabel"}, {"fields", {{"txt", 1}}}}}}}}};
   }
   engine::Preferences& Prefs() { return engine.StoredPreferences(); }
   void Frame(bool rightArrow = false) {
@@ -159,6 +173,59 @@ TEST(LevelList, QuittingStoresTheIndexAndTheFlagEvenWhenNothingChanged) {
   s.engine.Quit();
   EXPECT_EQ(s.Prefs().GetInt("Random_bool_LS", -1), 1);
   EXPECT_EQ(s.Prefs().GetInt("Levels_Levels_System", -1), shown);
+}
+
+// The scene is built with the level of its creation hook, so a refused level refuses the scene,
+// before the old one goes; a refused level the scene does not build costs nothing until it is built.
+TEST(LevelList, ASceneWhoseShownLevelIsRefusedIsNotLoaded) {
+  const struct {
+    const char* name;
+    bool randomize;
+    int32_t storedIndex;
+    int brokenLevel;
+    bool refused;
+  } cases[] = {
+      {"the stored level", false, 1, 1, true},
+      {"the first level, where a stored index past the end starts over", false, kLevels, 0, true},
+      {"another level in sequential order", false, 1, 2, false},
+      {"any level in random order", true, 0, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelScene s;
+    s.WriteScene(true, false, 0, c.storedIndex, c.randomize ? 1 : 0);
+    s.BreakLevel(c.brokenLevel);
+    s.engine.CreateObject("Before");
+    engine::LogCapture capture;
+    const bool loaded = s.engine.LoadSceneNow(s.SceneFile());
+    EXPECT_EQ(loaded, !c.refused);
+    if (!c.refused) {
+      EXPECT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
+      continue;
+    }
+    ASSERT_EQ(s.engine.Roots().size(), 1u) << "the old scene stays, and nothing of the new one is built";
+    EXPECT_EQ(s.engine.Roots()[0]->Name(), "Before");
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].text,
+              s.LevelFile(c.brokenLevel).generic_string() +
+                  ": /object/components/0/fields/txt: unknown field \"txt\" of TextLabel (template named at " +
+                  s.SceneFile().generic_string() + ": /objects/2/components/0/fields/levelPrefabs/" +
+                  std::to_string(c.brokenLevel) + ")");
+  }
+}
+
+TEST(LevelList, ReloadingIntoARefusedNextLevelKeepsTheLevelOnShow) {
+  LevelScene s;
+  s.WriteScene(true, false, 0, std::nullopt);
+  s.BreakLevel(1);
+  ASSERT_TRUE(s.engine.LoadSceneNow(s.SceneFile()));
+  Zelvorn::LevelSystem::Instance()->NextLevel();
+  engine::LogCapture capture;
+  s.engine.ReloadActiveScene();
+  s.Frame();
+  EXPECT_EQ(s.Shown(), "L0 ");
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_NE(capture.Lines()[0].text.find("unknown field \"txt\""), std::string::npos) << capture.Lines()[0].text;
 }
 
 }  // namespace

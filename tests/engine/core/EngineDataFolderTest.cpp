@@ -77,4 +77,22 @@ TEST(EngineDataFolder, AFolderThatCannotBeMadeGivesAStoreThatDropsWritesNotAnExc
   }
 }
 
+// A scene load's preflight reads progress before the scene's hooks: the damaged store's line
+// waits for the game's first use, where a trace has always had it.
+TEST(EngineDataFolder, AStoreOpenedUnannouncedSaysWhatWasWrongAtTheFirstOrdinaryUse) {
+  engine::test::TempFolder temp;
+  std::ofstream(temp / "prefs.sqlite3") << "not a database";
+  engine::Engine engine(WithDataFolder(temp.Path()));
+  engine::LogCapture log;
+  EXPECT_EQ(engine.StoredPreferencesUnannounced().GetInt("Gold", 7), 7);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+  engine.StoredPreferences().SetInt("Gold", 3);
+  engine.StoredPreferences();
+  const std::vector<engine::LogLine> lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u) << "said once";
+  EXPECT_EQ(lines[0].text.find("stored preferences file " + (temp / "prefs.sqlite3").string() + " was damaged"), 0u)
+      << lines[0].text;
+  EXPECT_EQ(engine.StoredPreferencesUnannounced().GetInt("Gold"), 3) << "one store";
+}
+
 }  // namespace
