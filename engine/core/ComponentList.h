@@ -21,6 +21,7 @@ class ComponentList {
   void Remove(Component& component);  // no-op when not in the list
   size_t Size() const { return items_.size(); }
   Component* At(size_t index) const { return items_[index]; }  // nullptr for a hole
+  bool HasHoles() const { return holes_; }
   void Compact();
 
  private:

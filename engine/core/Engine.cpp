@@ -133,7 +133,11 @@ void Engine::RegisterComponent(Component& component) {
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
-  if (auto it = componentsOfType_.find(component.type_); it != componentsOfType_.end()) it->second.Remove(component);
+  auto it = componentsOfType_.find(component.type_);
+  if (it == componentsOfType_.end()) return;
+  ComponentList& members = it->second;
+  if (!members.HasHoles()) typeListsWithHoles_.push_back(&members);
+  members.Remove(component);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -252,7 +256,8 @@ void Engine::RunRemovals() {
       if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
   }
   for (ComponentList& list : lists_) list.Compact();
-  for (auto& [type, members] : componentsOfType_) members.Compact();
+  for (ComponentList* members : typeListsWithHoles_) members->Compact();
+  typeListsWithHoles_.clear();
 }
 
 // --- Scenes ---
