@@ -83,6 +83,7 @@ std::unique_ptr<SceneObject> Engine::MakeObject(std::string name) {
 }
 
 SceneObject& Engine::Adopt(std::unique_ptr<SceneObject> object, Transform* parent) {
+  Transform::ParentsChanged();
   SceneObject& ref = *object;
   if (parent) {
     ref.parent_ = &parent->Object();
@@ -194,7 +195,10 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
     owned = std::move(*it);
     roots_.erase(it);
   }
-  if (owned) object.parent_ = nullptr;
+  if (owned) {
+    object.parent_ = nullptr;
+    Transform::ParentsChanged();
+  }
   return owned;
 }
 

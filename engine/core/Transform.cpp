@@ -55,9 +55,13 @@ Mat4 Transform::ParentToWorld() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
+  if (worldEpoch_ == parentsEpoch_ && LastChange() <= worldClock_) return world_;
   const Mat4 local = Compose(localPosition_, localRotation_, localScale_);
   const Transform* parent = Parent();
-  return parent ? parent->LocalToWorld() * local : local;
+  world_ = parent ? parent->LocalToWorld() * local : local;
+  worldClock_ = changeClock_;
+  worldEpoch_ = parentsEpoch_;
+  return world_;
 }
 
 Vec3 Transform::Position() const {
