@@ -137,8 +137,9 @@ void Engine::UnregisterComponent(Component& component) {
   auto it = componentsOfType_.find(component.type_);
   if (it == componentsOfType_.end()) return;
   ComponentList& members = it->second;
-  if (!members.HasHoles()) typeListsWithHoles_.push_back(&members);
+  const bool hadHoles = members.HasHoles();
   members.Remove(component);
+  if (!hadHoles && members.HasHoles()) typeListsWithHoles_.push_back(&members);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -260,8 +261,10 @@ void Engine::RunRemovals() {
       if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
   }
   for (ComponentList& list : lists_) list.Compact();
-  for (ComponentList* members : typeListsWithHoles_) members->Compact();
-  typeListsWithHoles_.clear();
+  std::erase_if(typeListsWithHoles_, [](ComponentList* members) {
+    members->Compact();
+    return !members->HasHoles();
+  });
 }
 
 // --- Scenes ---
