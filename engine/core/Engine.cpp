@@ -83,8 +83,8 @@ std::unique_ptr<SceneObject> Engine::MakeObject(std::string name) {
 }
 
 SceneObject& Engine::Adopt(std::unique_ptr<SceneObject> object, Transform* parent) {
-  Transform::ParentsChanged();
   SceneObject& ref = *object;
+  ref.transform_.MarkReparented();
   if (parent) {
     ref.parent_ = &parent->Object();
     ref.parent_->children_.push_back(std::move(object));
@@ -196,10 +196,7 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
     owned = std::move(*it);
     roots_.erase(it);
   }
-  if (owned) {
-    object.parent_ = nullptr;
-    Transform::ParentsChanged();
-  }
+  if (owned) object.parent_ = nullptr;  // adopted next, or destroyed
   return owned;
 }
 

@@ -63,9 +63,11 @@ class Transform {
  private:
   friend class Engine;
   void Touch();
-  // Objects were put under another parent (or built trees adopted) without a stamp of their own:
-  // every kept world matrix may be stale.
-  static void ParentsChanged() { ++parentsEpoch_; }
+  // The object was put under another parent (a built tree adopted, a move) without a stamp of
+  // its own: the world matrices kept at and below it are stale, and nothing else's.
+  void MarkReparented() { reparented_ = ++changeClock_; }
+  // The newest change or move in this transform and its ancestors.
+  uint64_t LastChangeOrMove() const;
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -73,13 +75,12 @@ class Transform {
   Vec3 localScale_{1.0f};
   uint64_t lastChange_ = 0;
   uint64_t descendantChange_ = 0;
-  // The last LocalToWorld, kept while neither this transform, an ancestor nor the hierarchy has
-  // changed since: a camera, a follow target and a margins box read theirs every frame.
+  uint64_t reparented_ = 0;  // the change clock when the object last came under a parent
+  // The last LocalToWorld, kept while neither this transform nor an ancestor has changed or moved
+  // to another parent since: a camera, a follow target and a margins box read theirs every frame.
   mutable Mat4 world_{1.0f};
-  mutable uint64_t worldClock_ = 0;  // the change clock when world_ was worked out
-  mutable uint64_t worldEpoch_ = 0;  // parentsEpoch_ then; 0: never worked out
+  mutable uint64_t worldClock_ = 0;  // the change clock when world_ was worked out; 0: never
   static inline uint64_t changeClock_ = 0;
-  static inline uint64_t parentsEpoch_ = 1;
 };
 
 }  // namespace engine
