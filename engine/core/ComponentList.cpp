@@ -14,11 +14,11 @@ void ComponentList::Remove(Component& component) {
   if (slot == kNoSlot) return;
   items_[slot] = nullptr;
   slot = kNoSlot;
-  holes_ = true;
+  ++holes_;
 }
 
 void ComponentList::Compact() {
-  if (!holes_) return;
+  if (holes_ == 0 || holes_ * 4 < items_.size()) return;
   size_t kept = 0;
   for (Component* c : items_) {
     if (!c) continue;
@@ -26,7 +26,7 @@ void ComponentList::Compact() {
     items_[kept++] = c;
   }
   items_.resize(kept);
-  holes_ = false;
+  holes_ = 0;
 }
 
 }  // namespace engine

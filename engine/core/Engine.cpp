@@ -91,6 +91,7 @@ std::unique_ptr<SceneObject> Engine::MakeObject(std::string name) {
 
 SceneObject& Engine::Adopt(std::unique_ptr<SceneObject> object, Transform* parent) {
   SceneObject& ref = *object;
+  ref.transform_.MarkReparented();
   if (parent) {
     ref.parent_ = &parent->Object();
     ref.parent_->children_.push_back(std::move(object));
@@ -140,7 +141,12 @@ void Engine::RegisterComponent(Component& component) {
 
 void Engine::UnregisterComponent(Component& component) {
   for (ComponentList& list : lists_) list.Remove(component);
-  if (auto it = componentsOfType_.find(component.type_); it != componentsOfType_.end()) it->second.Remove(component);
+  auto it = componentsOfType_.find(component.type_);
+  if (it == componentsOfType_.end()) return;
+  ComponentList& members = it->second;
+  const bool hadHoles = members.HasHoles();
+  members.Remove(component);
+  if (!hadHoles && members.HasHoles()) typeListsWithHoles_.push_back(&members);
 }
 
 void Engine::RunCreatedHooks(SceneObject& object) {
@@ -197,7 +203,7 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
     owned = std::move(*it);
     roots_.erase(it);
   }
-  if (owned) object.parent_ = nullptr;
+  if (owned) object.parent_ = nullptr;  // adopted next, or destroyed
   return owned;
 }
 
@@ -259,7 +265,10 @@ void Engine::RunRemovals() {
       if (SceneObject* object = ref.Get()) DestroyTree(Detach(*object));
   }
   for (ComponentList& list : lists_) list.Compact();
-  for (auto& [type, members] : componentsOfType_) members.Compact();
+  std::erase_if(typeListsWithHoles_, [](ComponentList* members) {
+    members->Compact();
+    return !members->HasHoles();
+  });
 }
 
 // --- Scenes ---

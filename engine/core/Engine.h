@@ -247,6 +247,9 @@ class Engine {
   // order. Walked as a whole only where the
   // order of the types cannot show (the earliest created of several).
   std::unordered_map<const TypeInfo*, ComponentList> componentsOfType_;
+  // The lists above that hold holes, each once: a frame in which nothing was removed does not
+  // walk every type's list to find that out.
+  std::vector<ComponentList*> typeListsWithHoles_;
 
   std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
   int activeSceneIndex_ = -1;

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -55,9 +56,12 @@ Mat4 Transform::ParentToWorld() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
+  if (worldClock_ != 0 && LastChangeOrMove() <= worldClock_) return world_;
   const Mat4 local = Compose(localPosition_, localRotation_, localScale_);
   const Transform* parent = Parent();
-  return parent ? parent->LocalToWorld() * local : local;
+  world_ = parent ? parent->LocalToWorld() * local : local;
+  worldClock_ = changeClock_;
+  return world_;
 }
 
 Vec3 Transform::Position() const {
@@ -118,6 +122,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     localScale_ = worldScale / parentScale;
   }
   Touch();
+}
+
+uint64_t Transform::LastChangeOrMove() const {
+  uint64_t stamp = std::max(lastChange_, reparented_);
+  for (const Transform* t = Parent(); t; t = t->Parent()) stamp = std::max({stamp, t->lastChange_, t->reparented_});
+  return stamp;
 }
 
 uint64_t Transform::LastChange() const {

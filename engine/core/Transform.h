@@ -61,7 +61,13 @@ class Transform {
   static uint64_t ChangeClock() { return changeClock_; }
 
  private:
+  friend class Engine;
   void Touch();
+  // The object was put under another parent (a built tree adopted, a move) without a stamp of
+  // its own: the world matrices kept at and below it are stale, and nothing else's.
+  void MarkReparented() { reparented_ = ++changeClock_; }
+  // The newest change or move in this transform and its ancestors.
+  uint64_t LastChangeOrMove() const;
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -69,6 +75,11 @@ class Transform {
   Vec3 localScale_{1.0f};
   uint64_t lastChange_ = 0;
   uint64_t descendantChange_ = 0;
+  uint64_t reparented_ = 0;  // the change clock when the object last came under a parent
+  // The last LocalToWorld, kept while neither this transform nor an ancestor has changed or moved
+  // to another parent since: a camera, a follow target and a margins box read theirs every frame.
+  mutable Mat4 world_{1.0f};
+  mutable uint64_t worldClock_ = 0;  // the change clock when world_ was worked out; 0: never
   static inline uint64_t changeClock_ = 0;
 };
 

@@ -51,8 +51,9 @@ void UiSystem::Tap(Vec2 point) {
   ApplyLayout();
   SceneObject* top = nullptr;  // later visits draw over earlier ones
   WalkUi(engine_, canvases_, [&](const UiVisit& visit) {
-    if (visit.group.blocksTouches && CatchesTouches(visit.object) &&
-        visit.placement.Contains(point * visit.canvas.ScreenSize()))
+    // The cheap test first: most elements lie elsewhere, and asking one for its components costs a cast each.
+    if (visit.group.blocksTouches && visit.placement.Contains(point * visit.canvas.ScreenSize()) &&
+        CatchesTouches(visit.object))
       top = &visit.object;
   });
   if (!top) {
