@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ChildList.h"
@@ -65,8 +67,15 @@ class SceneObject {
   // First component whose type is T or derives from it, or nullptr.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+    for (const auto& c : components_) {
+      if constexpr (std::is_final_v<T>) {
+        // A class nothing derives from is told by its type alone: far cheaper than a cast that
+        // misses, and the UI walks ask every element for a few of these.
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      } else if (auto* hit = dynamic_cast<T*>(c.get())) {
+        return hit;
+      }
+    }
     return nullptr;
   }
   // First component registered under `typeName`, or nullptr.

@@ -9,7 +9,7 @@ class TypeRegistration;
 
 class SceneObject;
 
-class DisplayGroup : public Component {
+class DisplayGroup final : public Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<DisplayGroup> type);

@@ -10,7 +10,7 @@ namespace engine {
 template <class T>
 class TypeRegistration;
 
-class Image : public Component {
+class Image final : public Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<Image> type);

@@ -12,7 +12,7 @@ class TypeRegistration;
 
 enum class TextAlignment { Left, Center, Right };
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<TextLabel> type);

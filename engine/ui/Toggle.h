@@ -8,7 +8,7 @@ namespace engine {
 template <class T>
 class TypeRegistration;
 
-class Toggle : public UiControl {
+class Toggle final : public UiControl {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<Toggle> type);

@@ -14,7 +14,7 @@ namespace engine {
 template <class T>
 class TypeRegistration;
 
-class UiCanvas : public Component {
+class UiCanvas final : public Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<UiCanvas> type);

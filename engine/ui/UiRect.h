@@ -11,7 +11,7 @@ namespace engine {
 template <class T>
 class TypeRegistration;
 
-class UiRect : public Component {
+class UiRect final : public Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(TypeRegistration<UiRect> type);
