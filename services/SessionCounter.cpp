@@ -8,7 +8,6 @@
 #include "services/InvariantText.h"
 
 SessionCounter::SessionCounter(const std::filesystem::path& file) {
-  engine::RemoveAbandonedTemporaries(file);
   int32_t count = 0;
   if (std::filesystem::exists(file)) {
     std::string error;
@@ -24,6 +23,7 @@ SessionCounter::SessionCounter(const std::filesystem::path& file) {
   }
   number_ = count < std::numeric_limits<int32_t>::max() ? count + 1 : 1;
   write_ = std::async(std::launch::async, [file, content = std::to_string(number_) + "\n"] {
+    engine::RemoveAbandonedTemporaries(file);  // a look through the folder, too slow for the frame
     std::string error;
     return engine::WriteTextFile(file, content, &error) ? std::string() : error;
   });

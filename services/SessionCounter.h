@@ -14,7 +14,7 @@ class SessionCounter {
   // cannot grow any more starts again: the next launch is 1. When the file exists but cannot be
   // read, this launch counts as the first and the file is left alone (a count that could not be
   // read is never overwritten), with an error line. Temporary files of a write killed half-way
-  // are removed first.
+  // are removed before the new count is written.
   explicit SessionCounter(const std::filesystem::path& file);
   // Finishes the write.
   ~SessionCounter();
