@@ -66,6 +66,7 @@ LevelRun::LevelRun(const LevelRunSettings& settings) : layout_(settings.cubes), 
   if (PlacedCubes() != layout_.Cubes())
     throw std::runtime_error("the level holds " + std::to_string(PlacedCubes()) + " cubes, not the layout's " +
                              std::to_string(layout_.Cubes()));
+  previewAtFrameEnd_ = PreviewCell();
 }
 
 LevelRun::~LevelRun() {
@@ -75,8 +76,9 @@ LevelRun::~LevelRun() {
 
 void LevelRun::Frame() {
   const int32_t cubesBefore = PlacedCubes();
-  const Cell previewBefore = PreviewCell();
+  const Cell previewBefore = previewAtFrameEnd_;
   session_->Frame(static_cast<float>(kFrameSeconds));
+  previewAtFrameEnd_ = PreviewCell();
   // A paste probes at once and the count is cleared 0.1 s later, so at the end of the frame of
   // a paste it holds that paste's hits (the taps lie 0.5 s apart).
   if (PlacedCubes() > cubesBefore)
@@ -85,7 +87,7 @@ void LevelRun::Frame() {
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
   if (lostAtFrame_ == 0 && controller && controller->GameOverDone()) lostAtFrame_ = FramesRun();
   const bool hopFrame = FramesRun() % kHopEvery == 0;
-  const bool moved = !(PreviewCell() == previewBefore);
+  const bool moved = !(previewAtFrameEnd_ == previewBefore);
   if (hopFrame && !moved) ++stuck_;
   if (moved && !hopFrame && FramesRun() % kTapEvery != 0 && strayHopFrame_ == 0) strayHopFrame_ = FramesRun();
 }

@@ -77,6 +77,7 @@ class LevelRun {
   int64_t lostAtFrame_ = 0;
   int64_t stuck_ = 0;
   int64_t strayHopFrame_ = 0;
+  Cell previewAtFrameEnd_{};  // nothing moves the preview between frames: the next frame's "before"
   ScenarioRandom random_;
   std::unique_ptr<zelvorn_app::GameSession> session_;
   const ScenarioTaps* taps_ = nullptr;  // on an object of the session's that survives scene loads
