@@ -71,7 +71,7 @@ class SceneObject {
       if constexpr (std::is_final_v<T>) {
         // A class nothing derives from is told by its type alone: far cheaper than a cast that
         // misses, and the UI walks ask every element for a few of these.
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        if (IsExactly<T>(*c)) return static_cast<T*>(c.get());
       } else if (auto* hit = dynamic_cast<T*>(c.get())) {
         return hit;
       }
@@ -92,6 +92,11 @@ class SceneObject {
 
  private:
   friend class Engine;
+  // A template, so that Component need only be complete where a lookup is made.
+  template <class T, class C>
+  static bool IsExactly(const C& component) {
+    return typeid(component) == typeid(T);
+  }
   friend class Transform;
   template <class T>
   static const TypeInfo* TypeSlotOf();
