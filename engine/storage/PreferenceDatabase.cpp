@@ -179,9 +179,13 @@ PreferenceDatabase::Opening PreferenceDatabase::Open(const std::filesystem::path
   sqlite3_busy_timeout(connection.get(), 2000);
 
   SqlFailure failure;
+  // EXTRA syncs the folder once the rollback journal is deleted: that deletion is the commit, and
+  // under FULL a power cut could bring the journal back and roll the last write away. It costs
+  // the same as FULL here; WAL would be faster but keeps the newest values in a second file, which
+  // a copied or moved-aside store would leave behind.
   // One transaction for the checks and the read: each statement on its own would lock and
   // look at the file anew.
-  const bool usable = Execute(connection.get(), "PRAGMA synchronous = FULL", failure) &&
+  const bool usable = Execute(connection.get(), "PRAGMA synchronous = EXTRA", failure) &&
                       Execute(connection.get(), "BEGIN", failure) && CheckIntegrity(connection.get(), failure) &&
                       EnsureTable(connection.get(), failure) && ReadRows(connection.get(), opening.rows, failure) &&
                       Execute(connection.get(), "COMMIT", failure);

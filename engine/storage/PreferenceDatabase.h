@@ -12,7 +12,8 @@ struct sqlite3;
 namespace engine {
 
 // The SQLite file behind stored preferences: one table of (key, typed value) rows, written
-// one autocommit statement at a time with full sync, so each write is durable on return.
+// one autocommit statement at a time, synced with the folder too, so each write survives a power
+// cut once it returns.
 class PreferenceDatabase {
  public:
   struct Opening;
