@@ -120,15 +120,20 @@ void UpgradeSystem::Upgrade(int32_t index) {
     return;
   }
   const int32_t paid = upgrade.upgradePrice;
-  bank.SpendGold(paid);
-  upgrade.upgradePrice = upgrade.currentPrice = RaisedPrice(upgrade.upgradePrice, upgrade.priceMultiplier);
-  upgrade.powerPriceText->SetText(std::to_string(upgrade.upgradePrice));
-  upgrade.onUpgradePower.Invoke();
-  engine::Preferences& prefs = GetEngine().StoredPreferences();
-  prefs.SetInt(PriceKey(upgrade), upgrade.upgradePrice);
-  ++upgrade.upgradeLevel;
-  ShowDuration(upgrade);
-  prefs.SetInt(LevelKey(upgrade), upgrade.upgradeLevel);
+  {
+    // Gold, price and level reach the disk together: a kill between them would keep the gold
+    // paid without the level bought, or the raised price without it.
+    engine::Preferences& prefs = GetEngine().StoredPreferences();
+    const engine::Preferences::Transaction purchase(prefs);
+    bank.SpendGold(paid);
+    upgrade.upgradePrice = upgrade.currentPrice = RaisedPrice(upgrade.upgradePrice, upgrade.priceMultiplier);
+    upgrade.powerPriceText->SetText(std::to_string(upgrade.upgradePrice));
+    upgrade.onUpgradePower.Invoke();
+    prefs.SetInt(PriceKey(upgrade), upgrade.upgradePrice);
+    ++upgrade.upgradeLevel;
+    ShowDuration(upgrade);
+    prefs.SetInt(LevelKey(upgrade), upgrade.upgradeLevel);
+  }
   ShowStar(upgrade, upgrade.upgradeLevel - 1);
   engine::TraceComponentEvent(*this, "purchase", [&] {
     return nlohmann::ordered_json{{"index", index}, {"price", paid}, {"level", upgrade.upgradeLevel}};

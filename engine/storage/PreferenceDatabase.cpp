@@ -221,4 +221,21 @@ bool PreferenceDatabase::Remove(std::string_view key, std::string& error) {
   return false;
 }
 
+bool PreferenceDatabase::Begin(std::string& error) {
+  SqlFailure failure;
+  // IMMEDIATE takes the write lock now, so another launch cannot make a later write fail.
+  if (Execute(connection_.get(), "BEGIN IMMEDIATE", failure)) return true;
+  error = failure.reason;
+  return false;
+}
+
+bool PreferenceDatabase::Commit(std::string& error) {
+  SqlFailure failure;
+  if (Execute(connection_.get(), "COMMIT", failure)) return true;
+  error = failure.reason;
+  SqlFailure ignored;
+  Execute(connection_.get(), "ROLLBACK", ignored);
+  return false;
+}
+
 }  // namespace engine

@@ -24,6 +24,10 @@ class PreferenceDatabase {
   bool Put(std::string_view key, const PreferenceValue& value, std::string& error);
   // Deletes the key's row if there is one; false with the reason in error.
   bool Remove(std::string_view key, std::string& error);
+  // Puts and removes from Begin to Commit reach the file together or not at all; Commit rolls
+  // back what it could not commit. Each is false with the reason in error.
+  bool Begin(std::string& error);
+  bool Commit(std::string& error);
 
  private:
   struct Close {
