@@ -179,7 +179,9 @@ void Preferences::Store(std::string_view key, std::optional<PreferenceValue> val
       cache_.erase(found);
     }
   }
-  if (observer_) {
+  if (transactions_ > 0) {
+    reportsOfTransaction_.push_back(write);
+  } else if (observer_) {
     observer_(write);
   }
 }
@@ -206,15 +208,23 @@ bool Preferences::JoinTransaction(std::string_view key) {
 }
 
 void Preferences::EndTransaction() {
-  if (--transactions_ > 0 || !transactionBegun_) return;
-  transactionBegun_ = false;
-  std::string error;
-  if (!database_->Commit(error)) {
-    LogError("stored preferences changed together could not be committed to " + file_.string() + " (" + error +
-             "); none of them is kept");
-    cache_ = std::move(cacheBeforeTransaction_);
+  if (--transactions_ > 0) return;
+  std::vector<PreferenceWrite> reports = std::move(reportsOfTransaction_);
+  reportsOfTransaction_.clear();
+  if (transactionBegun_) {
+    transactionBegun_ = false;
+    std::string error;
+    const bool committed = database_->Commit(error);
+    if (!committed) {
+      LogError("stored preferences changed together could not be committed to " + file_.string() + " (" + error +
+               "); none of them is kept");
+      cache_ = std::move(cacheBeforeTransaction_);
+    }
+    cacheBeforeTransaction_.clear();
+    if (!committed) return;
   }
-  cacheBeforeTransaction_.clear();
+  if (observer_)
+    for (const PreferenceWrite& write : reports) observer_(write);
 }
 
 }  // namespace engine

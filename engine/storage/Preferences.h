@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/PreferenceDatabase.h"
 #include "engine/storage/PreferenceValue.h"
@@ -59,15 +60,15 @@ class Preferences {
   // Removes key and its value; deleting an absent key is a harmless write.
   void DeleteKey(std::string_view key);
 
-  // Called after each write that reached the disk (inside a Transaction: that was made in it),
-  // before the setter returns; the write is only valid during the call. An empty function stops
-  // the calls.
+  // Called after each write that reached the disk, before the setter returns (inside a
+  // Transaction: in order once it committed, none if it failed); the write is only valid during
+  // the call. An empty function stops the calls.
   void SetWriteObserver(std::function<void(const PreferenceWrite&)> observer);
 
   // Makes the writes of its lifetime one transaction, so that a change of several keys is on
   // disk whole when the outermost one ends, or not at all: a commit that fails undoes them in
-  // memory too, with an error line. Reads and the observer see each write at once, as without
-  // one. Nests; must not outlive the store.
+  // memory too, with an error line. Reads see each write at once. Nests; must not outlive the
+  // store.
   class Transaction {
    public:
     explicit Transaction(Preferences& store);
@@ -100,6 +101,7 @@ class Preferences {
   int transactions_ = 0;                   // Transactions alive
   bool transactionBegun_ = false;          // their SQL transaction is open
   PreferenceRows cacheBeforeTransaction_;  // what a failed commit restores
+  std::vector<PreferenceWrite> reportsOfTransaction_;  // for the observer, once committed
 };
 
 }  // namespace engine

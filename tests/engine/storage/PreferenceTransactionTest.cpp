@@ -29,10 +29,10 @@ TEST_F(StoragePreferenceTransactionTest, WritesReachTheFileTogetherWhenTheOuterm
     }
     EXPECT_EQ(OnDisk(StoreFile()), (PreferenceRows{{"Gold", 500.0f}})) << "the inner end committed";
     store.SetInt("Magnet_Level", 1);
-    // Reads and the observer do not wait for the commit.
-    EXPECT_EQ(store.GetInt("Magnet_Price"), 150);
-    EXPECT_EQ(observed, (std::vector<std::string>{"Gold", "Magnet_Price", "Magnet_Level"}));
+    EXPECT_EQ(store.GetInt("Magnet_Price"), 150) << "reads do not wait for the commit";
+    EXPECT_TRUE(observed.empty()) << "nothing is reported stored before it is";
   }
+  EXPECT_EQ(observed, (std::vector<std::string>{"Gold", "Magnet_Price", "Magnet_Level"}));
   EXPECT_EQ(OnDisk(StoreFile()), (PreferenceRows{{"Gold", 400.0f}, {"Magnet_Level", 1}, {"Magnet_Price", 150}}));
   store.SetInt("After", 1);  // autocommit again
   EXPECT_TRUE(OnDisk(StoreFile()).contains("After"));
