@@ -98,9 +98,9 @@ class Preferences {
   bool madeByFirstWrite_ = false;                 // the file is not there yet, and a write will make it
   PreferenceRows cache_;                          // mirrors the file; changed only after a write succeeded
   std::function<void(const PreferenceWrite&)> observer_;
-  int transactions_ = 0;                   // Transactions alive
-  bool transactionBegun_ = false;          // their SQL transaction is open
-  PreferenceRows cacheBeforeTransaction_;  // what a failed commit restores
+  int transactions_ = 0;                               // Transactions alive
+  bool transactionBegun_ = false;                      // their SQL transaction is open
+  PreferenceRows cacheBeforeTransaction_;              // what a failed commit restores
   std::vector<PreferenceWrite> reportsOfTransaction_;  // for the observer, once committed
 };
 
