@@ -71,8 +71,19 @@ int32_t UpgradeSystem::ReadStored(const std::string& key, int32_t fallback, int3
   return fallback;
 }
 
+// A level above the shop's stars was bought all the same (a later version may sell more of them):
+// it is kept as stored, stars past the last one skipped, rather than throwing the purchases away.
+int32_t UpgradeSystem::ReadStoredLevel(const PowerUpgrade& upgrade) {
+  const std::string key = LevelKey(upgrade);
+  const int32_t stored = GetEngine().StoredPreferences().GetInt(key, upgrade.upgradeLevel);
+  if (stored <= upgrade.MaxLevel()) return ReadStored(key, upgrade.upgradeLevel, 0, upgrade.MaxLevel());
+  engine::LogWarning(Object().Path() + ": stored \"" + key + "\" holds " + std::to_string(stored) + ", above the " +
+                     std::to_string(upgrade.MaxLevel()) + " levels the shop sells; keeping it");
+  return stored;
+}
+
 void UpgradeSystem::LoadEntry(PowerUpgrade& upgrade) {
-  upgrade.upgradeLevel = ReadStored(LevelKey(upgrade), upgrade.upgradeLevel, 0, upgrade.MaxLevel());
+  upgrade.upgradeLevel = ReadStoredLevel(upgrade);
   if (upgrade.upgradeLevel == upgrade.MaxLevel()) {
     ShowMax(upgrade);
     ShowDuration(upgrade);
