@@ -226,8 +226,7 @@ void PhysicsWorld::PlaceFlownDebrisInRayGrid() {
 // --- Trigger contacts ---
 
 void PhysicsWorld::ReportNewOverlaps() {
-  const std::vector<ColliderPair> fresh =
-      overlaps_.TakeNew(ScanOverlaps(*bullet_, triggers_, kOverlapDepth, overlapAnswers_));
+  const std::vector<ColliderPair> fresh = overlaps_.TakeNew(overlapScan_.Scan(*bullet_, triggers_, kOverlapDepth));
   // Hooks may add, move and remove colliders: hold the pairs by reference, not by slot.
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> reports;
   reports.reserve(fresh.size());
