@@ -21,21 +21,21 @@ namespace {
 
 // The explosion's centre lies one unit behind the play plane, so cubes fly towards the camera.
 constexpr engine::Vec3 kExplosionCentre{0.0f, 0.0f, -1.0f};
-// 1e-5 squared in single precision: closer than this, two positions are the same cell.
-constexpr float kSameCellDistanceSquared = 9.9999994e-11f;
 
 }  // namespace
 
 void GameController::OnCreated() {
   engine::SharedInstance<GameController>::Set(*this);
   engine::Transform& spawner = *cubeSpawner;
+  occupied_.Reserve(static_cast<size_t>(spawner.ChildCount()));
+  placedCubes_.reserve(static_cast<size_t>(spawner.ChildCount()));
   for (int i = 0; i < spawner.ChildCount(); ++i) {
     engine::Transform& cube = spawner.Child(i);
-    occupiedPositions_.push_back(cube.Position());
+    occupied_.Add(cube.Position());
     placedCubes_.push_back(&cube.Object());
   }
-  if (!occupiedPositions_.empty()) {
-    const engine::Vec3 p = occupiedPositions_.back();
+  if (!occupied_.Positions().empty()) {
+    const engine::Vec3 p = occupied_.Positions().back();
     newestCell_ = CubePosition(GridTruncate(p.x), GridTruncate(p.y), GridTruncate(p.z));
     cubeManagerBrain->GetTransform().SetPosition(p);
   }
@@ -89,14 +89,7 @@ bool GameController::SteerPreview(int32_t dx, int32_t dy) {
   return true;
 }
 
-bool GameController::IsCellFree(engine::Vec3 t) const {
-  if (t.y == 0.0f) return false;
-  for (const engine::Vec3& q : occupiedPositions_) {
-    const float dx = q.x - t.x, dy = q.y - t.y, dz = q.z - t.z;
-    if (dx * dx + dy * dy + dz * dz < kSameCellDistanceSquared) return false;
-  }
-  return true;
-}
+bool GameController::IsCellFree(engine::Vec3 t) const { return t.y != 0.0f && !occupied_.Contains(t); }
 
 engine::Vec3 GameController::RoundToGrid(engine::Vec3 position) {
   return engine::Vec3(static_cast<float>(GridRound(position.x)), static_cast<float>(GridRound(position.y)),
@@ -128,7 +121,7 @@ void GameController::PasteCube() {
     return nlohmann::ordered_json{{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}};
   });
   Shake(0.1f, 0.1f);
-  occupiedPositions_.push_back(p);
+  occupied_.Add(p);
   engine::Instantiate(vfx, p, engine::IdentityRotation());
   onPasteNewCube.Invoke();
   // On the first paste hasPasted_ is still unset here: a boxed-in preview does not lose yet.
