@@ -5,11 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/mesh/Camera.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/CellJson.h"
 #include "game/CountdownTimer.h"
+#include "game/FallenDebris.h"
 #include "game/GridRounding.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
@@ -21,6 +24,13 @@ namespace {
 
 // The explosion's centre lies one unit behind the play plane, so cubes fly towards the camera.
 constexpr engine::Vec3 kExplosionCentre{0.0f, 0.0f, -1.0f};
+// A lost level's debris is looked over a slice a frame, and pieces go a few at a time: taking an
+// object out costs microseconds, and ten thousand at once would stall the frame they go in. A
+// piece must be this far below the camera's view to go: its own reach (a unit cube's half
+// diagonal) and the loss's camera shake.
+constexpr size_t kDebrisLookedAtPerFrame = 1000;
+constexpr size_t kDebrisRetiredPerFrame = 150;
+constexpr float kDebrisOutOfSightMargin = 2.0f;
 
 }  // namespace
 
@@ -148,11 +158,40 @@ void GameController::GameOverBecause(std::string_view cause) {
     body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
   }
   cubeToPlace->Object().SetActive(false);
+  StartRoutine(RetireFallenDebris());
   Shake(0.2f, 0.2f);
   brokenScreenPanel->SetFlag("BrokenScreen", true);
   gameOverDone_ = true;
   onGameLose.Invoke();
   levelOverPanel->SetActive(true);
+}
+
+// Pieces nobody can see again go, so that a lost level costs nothing once its debris has fallen
+// away: simulated and carried, ten thousand of them cost a millisecond a frame for ever. The
+// newest go first: they were the last to become roots of the scene, where removal looks first.
+engine::Routine GameController::RetireFallenDebris() {
+  const engine::Ref<engine::Camera> camera = GetEngine().FindFirstActive<engine::Camera>();
+  std::vector<engine::Ref<engine::SceneObject>> debris(placedCubes_.begin(), placedCubes_.end());
+  size_t next = debris.size();  // the sweep goes from the back
+  while (camera && !debris.empty()) {
+    co_await engine::NextFrame();
+    size_t retired = 0;
+    for (size_t looked = 0; looked < kDebrisLookedAtPerFrame && retired < kDebrisRetiredPerFrame; ++looked) {
+      if (next == 0) {
+        std::erase_if(debris, [](const auto& ref) { return !ref; });
+        next = debris.size();
+        if (next == 0) break;
+      }
+      engine::SceneObject* cube = debris[--next].Get();
+      if (!cube || !camera) continue;
+      const engine::Body* body = cube->GetComponent<engine::Body>();
+      if (!body || !OutOfSightForGood(*camera, cube->GetTransform().Position(), body->Velocity(),
+                                      engine::PhysicsWorld::kGravity, kDebrisOutOfSightMargin))
+        continue;
+      cube->Remove();
+      ++retired;
+    }
+  }
 }
 
 void GameController::GameWin() {

@@ -81,6 +81,7 @@ class GameController : public engine::Component {
 
  private:
   engine::Routine PreviewRoutine();
+  engine::Routine RetireFallenDebris();
   void ChoosePreviewCell();
   bool IsCellFree(engine::Vec3 targetPos) const;
   static engine::Vec3 RoundToGrid(engine::Vec3 position);
