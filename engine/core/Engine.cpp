@@ -96,6 +96,7 @@ SceneObject& Engine::Adopt(std::unique_ptr<SceneObject> object, Transform* paren
   if (parent) {
     ref.parent_ = &parent->Object();
     ref.parent_->children_.push_back(std::move(object));
+    ref.transform_.ListIn(*parent);
   } else {
     ref.parent_ = nullptr;
     roots_.push_back(std::move(object));
@@ -198,6 +199,7 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
   std::unique_ptr<SceneObject> owned;
   if (object.parent_) {
+    object.transform_.Unlist();
     owned = object.parent_->children_.Take(object);
   } else if (auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& o) { return o.get() == &object; });
              it != roots_.rend()) {

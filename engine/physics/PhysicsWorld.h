@@ -91,7 +91,7 @@ class PhysicsWorld : public EngineSystem {
 
   void Step();
   void CarryMovedObjects();
-  void CarryMovedColliders(const SceneObject& object, bool ancestorMoved);
+  void CarryMovedColliders(SceneObject& object, bool ancestorMoved);
   // Writes the poses of the bodies the step moved, and carries their triggers along. True when
   // one of them has children, which may need carrying too.
   bool WriteBackBodies();
