@@ -11,6 +11,7 @@
 #include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
+#include "game/OccupiedCells.h"
 
 namespace engine {
 template <class T>
@@ -70,7 +71,7 @@ class GameController : public engine::Component {
 
   // Read-only views for the level's other components and for tests.
   CubePosition NewestCell() const { return newestCell_; }
-  const std::vector<engine::Vec3>& OccupiedPositions() const { return occupiedPositions_; }
+  const std::vector<engine::Vec3>& OccupiedPositions() const { return occupied_.Positions(); }
   const std::vector<engine::Ref<engine::SceneObject>>& PlacedCubes() const { return placedCubes_; }
   bool HasPasted() const { return hasPasted_; }
   bool GameOverDone() const { return gameOverDone_; }
@@ -80,6 +81,7 @@ class GameController : public engine::Component {
 
  private:
   engine::Routine PreviewRoutine();
+  engine::Routine RetireFallenDebris();
   void ChoosePreviewCell();
   bool IsCellFree(engine::Vec3 targetPos) const;
   static engine::Vec3 RoundToGrid(engine::Vec3 position);
@@ -87,7 +89,7 @@ class GameController : public engine::Component {
 
   CubePosition newestCell_;
   std::vector<engine::Ref<engine::SceneObject>> placedCubes_;
-  std::vector<engine::Vec3> occupiedPositions_;
+  OccupiedCells occupied_;
   bool hasPasted_ = false;
   bool gameOverDone_ = false;
   bool firstPasteDone_ = false;
