@@ -1,5 +1,6 @@
 // A full-screen ad, or the warning before one, covers the game: the level stands still under it
-// and hears none of the player's input, the music sinks, and the ads' own clocks run on.
+// and hears none of the player's input, the music sinks, and the ads' own clocks run on; with
+// "inter_at_level_end" a cycle ad waits for the end of the level.
 #include <algorithm>
 
 #include "tests/scenarios/AdsScenario.h"
@@ -9,6 +10,7 @@ namespace {
 using namespace ads_scenario;
 
 const std::string kCountdownText = "/Canvas/Timer Panel/Timer Text";
+const std::string kLevelOverPanel = "/Canvas/Level Over Panel";
 const json kEarlyAd = {{"start_banner", 100}, {"sec_first_inter", 3}};
 
 int FrameOf(const json& event) { return event["frame"].get<int>(); }
@@ -121,6 +123,34 @@ TEST_F(AdsScenario, TapsClicksAndKeysUnderTheWarningOrTheAdPasteNothing) {
   const std::vector<json> pastes = run.Events("paste");
   ASSERT_EQ(pastes.size(), 1u) << "only the tap after the ad";
   EXPECT_EQ(FrameOf(pastes[0]), after);
+}
+
+TEST_F(AdsScenario, WithInterAtLevelEndADueInterstitialWaitsForTheLevelOverPanel) {
+  json values = kEarlyAd;
+  values["inter_at_level_end"] = true;
+  // Untouched, the level stays in play: the ad waits, unannounced.
+  const AdsRun waiting = Play(12, values, Settings(), "", 1, "waiting");
+  EXPECT_NEAR(waiting.FirstTime("ads_wait_level_end"), 3.4, 0.1);
+  EXPECT_TRUE(waiting.Events("active", kPopup).empty());
+  EXPECT_TRUE(waiting.Events("ads_attempt").empty());
+  EXPECT_TRUE(waiting.Events("game_time").empty());
+
+  // The preview alternates between the cell to the right and the kill zone above: a tap just
+  // after a hop onto the kill zone loses the level at 6 s or so.
+  int killHop = -1;
+  const std::vector<json> hops = waiting.Events("hop");
+  for (size_t i = 1; i < hops.size() && killHop < 0; ++i)
+    if (FrameOf(hops[i]) > 360 && hops[i]["cell"][1] > hops[i - 1]["cell"][1]) killHop = FrameOf(hops[i]);
+  ASSERT_GT(killHop, 0);
+  const AdsRun lost = Play(16, values, Settings(), "@" + std::to_string(killHop + 1) + " tap\n", 1, "lost");
+  ASSERT_EQ(lost.Events("game_over").size(), 1u);
+  const int panel = FrameOf(lost.Events("active", kLevelOverPanel).at(0));
+  const AdSpan ad = FirstAd(lost);
+  EXPECT_GE(ad.opened, panel);
+  EXPECT_LE(ad.opened, panel + 1) << "announced on the panel, at the first pass that sees it";
+  EXPECT_EQ(FrameOf(lost.Events("ads_attempt").at(0)), ad.opened);
+  EXPECT_TRUE(Between(lost, 0, panel - 1, "active", kPopup).empty());
+  EXPECT_EQ(lost.Ads("displayed", "interstitial").size(), 1u);
 }
 
 }  // namespace

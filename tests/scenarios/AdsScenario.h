@@ -57,7 +57,8 @@ inline json Settings(const std::function<void(json&)>& edit = {}) {
 class AdsScenario : public ::testing::Test {
  protected:
   // Plays the level scene for `seconds` from a fresh data folder holding `remoteValues` (none:
-  // the assets' file), with `settings` and the input `script`.
+  // the assets' values with interstitials at any time, "inter_at_level_end" false), with
+  // `settings` and the input `script`.
   AdsRun Play(double seconds, const json& remoteValues, const json& settings, const std::string& script = "",
               uint64_t seed = 1, const std::string& name = "run") {
     const fs::path dir = temp / name;
@@ -68,7 +69,12 @@ class AdsScenario : public ::testing::Test {
       prefs.SetInt("state", 1);
       if (startLevel > 0) prefs.SetInt("Levels_Levels_System", startLevel);
     }
-    if (!remoteValues.is_null()) std::ofstream(dir / "data" / "remote_config.json") << remoteValues.dump();
+    json values = remoteValues;
+    if (values.is_null()) {
+      values = json::parse(std::ifstream(ZELVORN_SOURCE_DIR "/assets/remote_config.json"));
+      values["inter_at_level_end"] = false;
+    }
+    std::ofstream(dir / "data" / "remote_config.json") << values.dump();
     std::ofstream(dir / "settings.json") << settings.dump();
     std::ofstream(dir / "inputs.txt") << script;
     std::ostringstream args;
