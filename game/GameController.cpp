@@ -1,5 +1,7 @@
 #include "game/GameController.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ComponentTrace.h"
 #include "engine/core/Engine.h"
@@ -60,8 +62,16 @@ void GameController::OnFirstFrame() {
 engine::Routine GameController::PreviewRoutine() {
   while (changePosition) {
     ChoosePreviewCell();
-    co_await engine::Seconds(cubeChangePlaceSpeed);
+    hopPause_ = cubeChangePlaceSpeed;
+    nextHopAt_ = GetEngine().GetTime().Now() + static_cast<double>(hopPause_);
+    co_await engine::Seconds(hopPause_);
   }
+  hopPause_ = 0.0f;
+}
+
+float GameController::SecondsToNextHop() const {
+  if (hopPause_ <= 0.0f) return 0.0f;
+  return static_cast<float>(std::max(0.0, nextHopAt_ - GetEngine().GetTime().Now()));
 }
 
 void GameController::ChoosePreviewCell() {

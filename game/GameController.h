@@ -75,6 +75,11 @@ class GameController : public engine::Component {
   const std::vector<engine::Ref<engine::SceneObject>>& PlacedCubes() const { return placedCubes_; }
   bool HasPasted() const { return hasPasted_; }
   bool GameOverDone() const { return gameOverDone_; }
+  // Seconds of game time until the preview hops by itself next, and the pause that wait began
+  // with: a paste moves the preview at once but leaves this clock running. Both 0 once it no
+  // longer hops by itself.
+  float SecondsToNextHop() const;
+  float HopPause() const { return hopPause_; }
 
   void OnCreated() override;
   void OnFirstFrame() override;
@@ -93,6 +98,8 @@ class GameController : public engine::Component {
   bool hasPasted_ = false;
   bool gameOverDone_ = false;
   bool firstPasteDone_ = false;
+  float hopPause_ = 0.0f;   // seconds; 0 while the preview does not hop by itself
+  double nextHopAt_ = 0.0;  // game time (Time::Now) of the next hop
   engine::Ref<LimitedCubes> blockBudget_;
   engine::Ref<CountdownTimer> countdown_;
 };

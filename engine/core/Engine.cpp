@@ -341,6 +341,15 @@ void Engine::ApplySceneLoad() {
 
 void Engine::TakeInput() {
   FrameInput input = std::exchange(pendingInput_, {});
+  if (time_.Held() && !(input.taps.empty() && input.keysDown.empty() && input.clicks.empty())) {
+    // What holds the game covers it: its taps, keys and clicks are the cover's, not the game's.
+    if (trace_.Enabled())
+      trace_.Record(time_.Frame(), "input_held",
+                    {{"taps", input.taps.size()}, {"keys", input.keysDown.size()}, {"clicks", input.clicks.size()}});
+    input.taps.clear();
+    input.keysDown.clear();
+    input.clicks.clear();
+  }
   input_.BeginFrame();
   for (const std::string& key : input.keysDown) input_.PressKey(key);
   if (input.focus) {
@@ -377,7 +386,8 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 
 void Engine::Frame(float unscaledDelta) {
   ApplySceneLoad();  // 1
-  time_.BeginFrame(unscaledDelta);
+  if (time_.BeginFrame(unscaledDelta) && trace_.Enabled())
+    trace_.Record(time_.Frame(), "game_time", {{"held", time_.Held()}});
   const HookWalk walk(*this);
   TakeInput();                                                                            // 2
   RunFirstFrameHooks();                                                                   // 3
