@@ -80,6 +80,8 @@ void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
   run.add_flag("--quiet", o.quiet, "No summary line at the end");
   run.add_flag("--autoplay", o.autoplay,
                "A bot plays the level list once from the stored level (exit 1 unless it wins every level)");
+  run.add_option("--frame-times", o.frameTimes,
+                 "Write each frame's wall-clock work here in microseconds, one a line (for benchmarks)");
 }
 
 void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
