@@ -29,6 +29,23 @@ TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
   EXPECT_EQ(run.Object("/Level Holder/Level 2/Countdown")["active"], false);
 }
 
+TEST(ShippedLevel, ALossEndsTheCountdownAndTakesBackThePraise) {
+  const engine::test::TempFolder data;
+  engine::Preferences stored = engine::Preferences::Open(data / "prefs.sqlite3");
+  stored.SetInt("Levels_Levels_System", 1);  // level 2, under its 30 s countdown
+  stored.SetInt("state", 1);
+  // The second paste lands beside a kill zone; the run goes on well past the countdown's end.
+  const auto run = scenario::PlayIn(data.Path(), "1.6 tap\n2.5 tap\n", 40.0, 1, "0");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto over = run.Events("game_over");
+  ASSERT_EQ(over.size(), 1u) << run.output;
+  EXPECT_EQ(over[0]["cause"], "kill_zone");
+  for (const auto& label : run.Events("label", "/Canvas/Timer Panel/Timer Text"))
+    EXPECT_NE(label["text"], "Timer Out !") << "at frame " << label["frame"];
+  EXPECT_EQ(run.Object("/Level Holder/Level 2/Countdown")["active"], false);
+  EXPECT_EQ(run.Object("/Canvas/Praise Anchor")["active"], false) << "no praise over the fail panel";
+}
+
 TEST(ShippedLevel, AfterTheLastLevelTheGameSaysItStartsAgainUntilTheFirstPaste) {
   const auto messages = [](const scenario::Run& run) { return run.Events("active", "/Canvas/All Levels Done"); };
   const engine::test::TempFolder fresh;
