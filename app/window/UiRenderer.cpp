@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <vector>
 
+#include "app/window/AdLayout.h"
 #include "app/window/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/StackedTexts.h"
@@ -57,7 +58,9 @@ UiRenderer::UiRenderer(const std::filesystem::path& assetsFolder) : sprites_(ass
 
 void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds, std::string_view banner) {
   engine::UiSystem& ui = engine.System<engine::UiSystem>();
-  ui.Layout(screenSize);
+  const bool ads = sdk::StandIns::HasCurrent();
+  ui.Layout(screenSize, ads ? std::optional(SafeArea(screenSize, sdk::StandIns::Current().GetAdMediation().Screen()))
+                            : std::nullopt);
   effects_.Advance(engine, seconds, screenSize);
   ImDrawList& drawList = imgui_.BeginFrame(screenSize, seconds);
   // Text is culled glyph by glyph against the clip rect before our transforms move it; a wide
@@ -68,8 +71,7 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   for (size_t i = 0; i < items.size(); ++i)
     if (drawn[i]) DrawItem(drawList, items[i]);
   lossReason_.Draw(drawList, engine, items, fonts_);
-  if (sdk::StandIns::HasCurrent())
-    DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
+  if (ads) DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
   if (!banner.empty()) DrawBanner(drawList, screenSize, banner);
   imgui_.EndFrame();
