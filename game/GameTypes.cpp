@@ -12,6 +12,7 @@
 #include "game/Gold.h"
 #include "game/GoldMagnet.h"
 #include "game/GoldMagnetBrain.h"
+#include "game/LastChanceWarning.h"
 #include "game/LevelSystem.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   MainCubeManager::Describe(registry.AddComponent<MainCubeManager>("MainCubeManager"));
   CountdownTimer::Describe(registry.AddComponent<CountdownTimer>("CountdownTimer"));
   LimitedCubes::Describe(registry.AddComponent<LimitedCubes>("LimitedCubes"));
+  LastChanceWarning::Describe(registry.AddComponent<LastChanceWarning>("LastChanceWarning"));
   GameMode::Describe(registry.AddComponent<GameMode>("GameMode"));
   LevelSystem::Describe(registry.AddComponent<LevelSystem>("LevelSystem"));
   Power::Describe(registry.AddComponent<Power>("Power"));

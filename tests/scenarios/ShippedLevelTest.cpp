@@ -46,6 +46,20 @@ TEST(ShippedLevel, ALossEndsTheCountdownAndTakesBackThePraise) {
   EXPECT_EQ(run.Object("/Canvas/Praise Anchor")["active"], false) << "no praise over the fail panel";
 }
 
+TEST(ShippedLevel, TheCountdownTicksThroughItsLastFiveSeconds) {
+  const engine::test::TempFolder data;
+  engine::Preferences stored = engine::Preferences::Open(data / "prefs.sqlite3");
+  stored.SetInt("Levels_Levels_System", 1);  // level 2, 30 s from its first paste
+  stored.SetInt("state", 1);
+  const auto run = scenario::PlayIn(data.Path(), "1.6 tap\n", 33.0, 1, "0");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto ticks = run.Events("sound", "/Audio/Tick");
+  ASSERT_EQ(ticks.size(), 5u) << "00:05 to 00:01";
+  const int firstPaste = run.Events("paste").at(0)["frame"];
+  EXPECT_NEAR(ticks[0]["frame"].get<int>() - firstPaste, 25 * 60, 2) << "the first with 5 s left";
+  EXPECT_NEAR(ticks[4]["frame"].get<int>() - firstPaste, 29 * 60, 2) << "the last with 1 s left";
+}
+
 TEST(ShippedLevel, AfterTheLastLevelTheGameSaysItStartsAgainUntilTheFirstPaste) {
   const auto messages = [](const scenario::Run& run) { return run.Events("active", "/Canvas/All Levels Done"); };
   const engine::test::TempFolder fresh;
