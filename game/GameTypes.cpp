@@ -5,6 +5,7 @@
 #include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ArowControl.h"
+#include "game/BuyButtonLook.h"
 #include "game/CountdownTimer.h"
 #include "game/EconomicSystem.h"
 #include "game/GameController.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   CountdownTimer::Describe(registry.AddComponent<CountdownTimer>("CountdownTimer"));
   LimitedCubes::Describe(registry.AddComponent<LimitedCubes>("LimitedCubes"));
   LastChanceWarning::Describe(registry.AddComponent<LastChanceWarning>("LastChanceWarning"));
+  BuyButtonLook::Describe(registry.AddComponent<BuyButtonLook>("BuyButtonLook"));
   GameMode::Describe(registry.AddComponent<GameMode>("GameMode"));
   LevelSystem::Describe(registry.AddComponent<LevelSystem>("LevelSystem"));
   Power::Describe(registry.AddComponent<Power>("Power"));

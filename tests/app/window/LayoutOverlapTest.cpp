@@ -61,7 +61,8 @@ const std::vector<State>& States() {
       {"banner", 840, kTutorial},
       {"popup", 1260, kTutorial},
       {"interstitial", 1500, kTutorial},
-      {"rewarded", 420, "5 click /Canvas/Skip Level Button\n", 1, false, 4},
+      {"rewarded", 360, std::string(kTutorial) + "2.9 tap\n4 click /Canvas/Level Over Panel/Skip Level Button\n"},
+      {"skip offered", 630, kTutorial},
       {"all levels done", 180, "", 25, true},
   };
   return states;
