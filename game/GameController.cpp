@@ -14,6 +14,7 @@
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
 #include "presentation/CameraShake.h"
+#include "presentation/ReducedMotion.h"
 
 namespace Zelvorn {
 
@@ -21,6 +22,7 @@ namespace {
 
 // The explosion's centre lies one unit behind the play plane, so cubes fly towards the camera.
 constexpr engine::Vec3 kExplosionCentre{0.0f, 0.0f, -1.0f};
+constexpr float kReducedMotionExplosionShare = 0.15f;  // of explosionForce
 // 1e-5 squared in single precision: closer than this, two positions are the same cell.
 constexpr float kSameCellDistanceSquared = 9.9999994e-11f;
 
@@ -143,6 +145,8 @@ void GameController::GameOverBecause(std::string_view cause) {
   engine::TraceComponentEvent(*this, "game_over", [&] {
     return cause.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(cause)}};
   });
+  // With reduced motion the cubes tumble down instead of flying across the screen.
+  const float force = ReducedMotion::On(GetEngine()) ? kReducedMotionExplosionShare * explosionForce : explosionForce;
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;
@@ -152,7 +156,7 @@ void GameController::GameOverBecause(std::string_view cause) {
     // The pieces fly apart; a big level's thousands would cost their contacts.
     if (!body) body = &cube->AddComponent<engine::Body>(/*collidesWithBodies=*/false);
     body->collidesWithBodies = false;
-    body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
+    body->AddExplosionForce(force, kExplosionCentre, explosionRadius);
   }
   cubeToPlace->Object().SetActive(false);
   Shake(0.2f, 0.2f);

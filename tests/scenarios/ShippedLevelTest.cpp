@@ -2,6 +2,9 @@
 // 1, so the run wins, then waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/storage/Preferences.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/scenarios/Scenario.h"
@@ -90,6 +93,33 @@ TEST(ShippedLevel, ReducedMotionLeavesTheCameraStill) {
   EXPECT_FALSE(shaken.Events("camera_shake").empty());
   EXPECT_FALSE(calm.Events("paste").empty());
   EXPECT_TRUE(calm.Events("camera_shake").empty()) << "no shake at any paste";
+}
+
+TEST(ShippedLevel, ReducedMotionLetsALostLevelsCubesTumbleRatherThanFly) {
+  // The farthest a blown-apart cube gets from the level in the second after the loss.
+  const auto spread = [](const scenario::Run& run) {
+    double farthest = 0;
+    for (const auto& object : run.dump["objects"]) {
+      const std::string path = object["path"];
+      if (!path.starts_with("/Cube")) continue;  // cubes leave the spawner as they fly
+      double squared = 0;
+      for (const auto& coordinate : object["position"])
+        squared += std::pow(std::stod(coordinate.get<std::string>()), 2);
+      farthest = std::max(farthest, std::sqrt(squared));
+    }
+    return farthest;
+  };
+  const std::string loss = "2.9 tap\n";  // into the kill zone
+  const engine::test::TempFolder moving, still;
+  engine::Preferences::Open(moving / "prefs.sqlite3").SetInt("state", 1);
+  engine::Preferences stillPrefs = engine::Preferences::Open(still / "prefs.sqlite3");
+  stillPrefs.SetInt("state", 1);
+  stillPrefs.SetInt("ReducedMotion", 1);
+  const auto flown = scenario::PlayIn(moving.Path(), loss, 4.0, 1, "0");
+  const auto calm = scenario::PlayIn(still.Path(), loss, 4.0, 1, "0");
+  ASSERT_EQ(flown.Events("game_over").size(), 1u) << flown.output;
+  ASSERT_EQ(calm.Events("game_over").size(), 1u) << calm.output;
+  EXPECT_LT(spread(calm), 0.5 * spread(flown)) << spread(calm) << " against " << spread(flown);
 }
 
 TEST(ShippedLevel, TheSettingsSwitchStoresReducedMotion) {
