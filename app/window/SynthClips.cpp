@@ -132,7 +132,7 @@ ClipSamples Denied(int rate) {
   score.Add(0.0, 0.35, [](double t) {
     const double phase = GlidePhase(t, 220.0, 150.0, 0.15);
     const double square = std::sin(phase) > 0.0 ? 1.0 : -1.0;
-    return 0.12 * Decay(t, 0.005, 0.15) * Tail(t, 0.35, 0.04) * square;
+    return 0.26 * Decay(t, 0.005, 0.15) * Tail(t, 0.35, 0.04) * square;
   });
   return score.Done();
 }
@@ -153,7 +153,7 @@ ClipSamples Purchase(int rate) {
 ClipSamples Tick(int rate) {
   Score score(rate, 0.08);
   score.Add(0.0, 0.08, [](double t) {
-    return 0.5 * Decay(t, 0.001, 0.012) * Tail(t, 0.08, 0.01) *
+    return 0.3 * Decay(t, 0.001, 0.012) * Tail(t, 0.08, 0.01) *
            (std::sin(kTwoPi * 1400.0 * t) + 0.4 * std::sin(kTwoPi * 2300.0 * t));
   });
   return score.Done();
