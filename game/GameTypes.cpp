@@ -24,6 +24,7 @@
 #include "game/SlowMotion.h"
 #include "game/SppedManage.h"
 #include "game/UpgradeSystem.h"
+#include "game/WinStars.h"
 
 namespace Zelvorn {
 
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   LimitedCubes::Describe(registry.AddComponent<LimitedCubes>("LimitedCubes"));
   LastChanceWarning::Describe(registry.AddComponent<LastChanceWarning>("LastChanceWarning"));
   BuyButtonLook::Describe(registry.AddComponent<BuyButtonLook>("BuyButtonLook"));
+  WinStars::Describe(registry.AddComponent<WinStars>("WinStars"));
   GameMode::Describe(registry.AddComponent<GameMode>("GameMode"));
   LevelSystem::Describe(registry.AddComponent<LevelSystem>("LevelSystem"));
   Power::Describe(registry.AddComponent<Power>("Power"));

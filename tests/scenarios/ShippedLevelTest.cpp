@@ -30,6 +30,20 @@ TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
   ASSERT_FALSE(timer.empty());
   EXPECT_NE(timer.back()["text"], "Timer Out !") << "the countdown stopped with the win";
   EXPECT_EQ(run.Object("/Level Holder/Level 2/Countdown")["active"], false);
+  const std::string facts = run.Object("/Canvas/Level Win Panel/Facts")["label"];
+  EXPECT_TRUE(facts.ends_with(" s left")) << facts;
+}
+
+TEST(ShippedLevel, TheWinPanelSaysWhatItsStarsWereFor) {
+  const engine::test::TempFolder data;
+  engine::Preferences::Open(data / "prefs.sqlite3").SetInt("state", 1);
+  // Level 1's four pastes along the bottom row take every coin on the way to the win zone.
+  const auto run = scenario::PlayIn(data.Path(), "3.6 tap\n3.8 tap\n4.3 tap\n4.5 tap\n", 5.5, 1, "0");
+  ASSERT_EQ(run.Events("game_win").size(), 1u) << run.output;
+  EXPECT_EQ(run.Object("/Canvas/Level Win Panel/Facts")["label"], "Gold 3/3  \xc2\xb7  no limit");
+  const std::string gold = run.Object("/Canvas/Gold Display/Gold Text")["label"];
+  EXPECT_NE(gold, "0");
+  EXPECT_EQ(run.Object("/Canvas/Level Win Panel/Reward")["label"], "+" + gold + " gold") << "all of it won here";
 }
 
 TEST(ShippedLevel, ALossEndsTheCountdownAndTakesBackThePraise) {
