@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <vector>
@@ -78,17 +79,22 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
 }
 
 void UiRenderer::DrawBanner(ImDrawList& drawList, engine::Vec2 screenSize, std::string_view banner) {
-  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(0, 0, 0, 205));
+  // A card like the game's own, over the game dimmed as its panels dim it.
+  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(5, 8, 20, 165));
   const char* end = banner.data() + banner.size();
-  float pixels = 0.045f * screenSize.y;
+  float pixels = 0.036f * screenSize.y;
   ImVec2 size = fonts_.For(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
-  if (size.x > 0.9f * screenSize.x) {  // narrower type for a narrow window
-    pixels *= 0.9f * screenSize.x / size.x;
+  if (size.x > 0.8f * screenSize.x || size.y > 0.85f * screenSize.y) {  // smaller type for a small window
+    const float shrink = std::min(0.8f * screenSize.x / size.x, 0.85f * screenSize.y / size.y);
+    pixels *= shrink;
     size = fonts_.For(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
   }
   ImFont& font = *fonts_.For(pixels);
   const ImVec2 at(0.5f * (screenSize.x - size.x), 0.5f * (screenSize.y - size.y));
-  drawList.AddText(&font, pixels, at, IM_COL32(255, 255, 255, 255), banner.data(), end);
+  const float pad = 1.2f * pixels;
+  drawList.AddRectFilled(ImVec2(at.x - pad, at.y - pad), ImVec2(at.x + size.x + pad, at.y + size.y + pad),
+                         IM_COL32(247, 247, 255, 255), 0.8f * pad);
+  drawList.AddText(&font, pixels, at, IM_COL32(41, 46, 77, 255), banner.data(), end);
 }
 
 void UiRenderer::DrawItem(ImDrawList& drawList, const engine::UiDrawItem& item) {

@@ -63,6 +63,7 @@ const std::vector<State>& States() {
       {"interstitial", 1500, kTutorial},
       {"rewarded", 360, std::string(kTutorial) + "2.9 tap\n4 click /Canvas/Level Over Panel/Skip Level Button\n"},
       {"skip offered", 630, kTutorial},
+      {"help", 175, std::string(kTutorial) + "2.3 click /Canvas/Help Button\n"},
       {"all levels done", 180, "", 25, true},
   };
   return states;
