@@ -53,14 +53,14 @@ const std::vector<State>& States() {
       {"arrow panel", 360, "2.05 click /Canvas/Tutorial/Tutorial Panel\n3.8 tap\n5.5 tap\n"},
       {"win", 300, kWin},
       {"loss: kill zone", 220, "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.9 tap\n"},
-      {"loss: time out", 2100, "1.6 tap\n", 2, true},
+      {"loss: time out", 2100, "0.1 ad close\n1.6 tap\n", 2, true},  // the end panel's ad closed at once
       {"shop, gold", 258, kShop},
       {"shop, no gold", 200, "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.5 click /Canvas/Shop Button\n"},
       {"shop over win", 330, std::string(kWin) + "5 click /Canvas/Level Win Panel/Shop Button\n"},
       {"settings", 175, "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.3 click /Canvas/Gear Button\n"},
       {"banner", 840, kTutorial},
       {"popup", 1260, kTutorial},
-      {"interstitial", 1500, kTutorial},
+      {"interstitial", 1500, std::string(kTutorial) + "2.9 tap\n"},  // kept for the end panel
       {"rewarded", 360, std::string(kTutorial) + "2.9 tap\n4 click /Canvas/Level Over Panel/Skip Level Button\n"},
       {"skip offered", 630, kTutorial},
       {"help", 175, std::string(kTutorial) + "2.3 click /Canvas/Help Button\n"},
