@@ -50,7 +50,7 @@ void GameController::OnFirstFrame() {
 engine::Routine GameController::PreviewRoutine() {
   while (changePosition) {
     ChoosePreviewCell();
-    co_await engine::Seconds(cubeChangePlaceSpeed);
+    co_await engine::Seconds{cubeChangePlaceSpeed};
   }
 }
 
