@@ -30,6 +30,9 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 # What libc++ 13 lacks, supplied to every file of the game (engine/platform/compat).
 add_compile_options(-include ${ZELVORN_ROOT}/engine/platform/compat/LibraryGaps.h)
 include_directories(SYSTEM ${ZELVORN_ROOT}/engine/platform/compat/include)
+# clang 14 calls every coroutine over libc++ 13's experimental library deprecated; it is the only
+# one there is, and the native build keeps the warning for real deprecations.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 add_compile_options(-fexceptions)
 add_link_options(-sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=4194304 -fexceptions)

@@ -2,7 +2,8 @@
 # Plays the same runs with the native program and the WebAssembly one under node, each in a
 # data folder of its own, and compares what they leave byte for byte: the trace, the final
 # dump and every file of the data folder (stored preferences, the events file, the launch
-# counter). Both start from the same install id, which a first launch would draw at random. Prints a Markdown table, one run a row; exits 1 when any run differs.
+# counter). Both start from the same install id, which a first launch would draw at random.
+# Prints a Markdown table, one run a row, also kept in OUT_DIR.md; exits 1 when any run differs.
 #   compare.sh NATIVE_ZELVORN WASM_ZELVORN_JS OUT_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -11,6 +12,7 @@ wasm="$2"
 out="$3"
 rm -rf "$out"
 mkdir -p "$out"
+exec > >(tee "$out.md")
 
 cases=()
 for script in "$root"/docs/screenshots/scripts/*.txt "$root"/docs/terminal-script.txt "$root"/docs/terminal-ad-script.txt; do
