@@ -8,17 +8,24 @@
 
 namespace engine {
 
+// False in a build without threads, where a thread's work runs when the thread is joined.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHasThreads = false;
+#else
+inline constexpr bool kHasThreads = true;
+#endif
+
 // The future of `work()`, run on a new thread or, without threads, before this returns.
 template <class F>
 std::future<std::invoke_result_t<F>> RunAside(F work) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  std::packaged_task<std::invoke_result_t<F>()> task(std::move(work));
-  std::future<std::invoke_result_t<F>> outcome = task.get_future();
-  task();
-  return outcome;
-#else
-  return std::async(std::launch::async, std::move(work));
-#endif
+  if constexpr (kHasThreads) {
+    return std::async(std::launch::async, std::move(work));
+  } else {
+    std::packaged_task<std::invoke_result_t<F>()> task(std::move(work));
+    std::future<std::invoke_result_t<F>> outcome = task.get_future();
+    task();
+    return outcome;
+  }
 }
 
 }  // namespace engine
