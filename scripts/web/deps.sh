@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the browser build's tools (Debian's emscripten, chromium and node) and builds the
-# compiled libraries the game links (Bullet, SQLite, simdjson, SDL2, Dear ImGui) for WebAssembly
+# Installs the browser build's tools (Debian's emscripten, and node where there is none) and
+# builds the compiled libraries the game links (Bullet, SQLite, simdjson, SDL2, Dear ImGui) for WebAssembly
 # from Debian's own source packages, into DEPS (default build-web/deps). Each library is built
 # once: a finished one leaves a stamp, so a second run does nothing. The header-only libraries
 # are copied from their -dev packages, because adding /usr/include itself would pull in glibc's
@@ -13,7 +13,7 @@ src="$deps/src"
 prefix="$deps/prefix"
 mkdir -p "$src" "$prefix/include" "$prefix/lib"
 
-packages=(emscripten chromium nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev tcl)
+packages=(emscripten nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev tcl)
 missing=()
 # A machine may bring its own node and npm; Debian's are taken only where there are none.
 command -v node >/dev/null || packages+=(nodejs)
