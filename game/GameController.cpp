@@ -66,7 +66,7 @@ engine::Routine GameController::PreviewRoutine() {
     ChoosePreviewCell();
     hopPause_ = cubeChangePlaceSpeed;
     nextHopAt_ = GetEngine().GetTime().Now() + static_cast<double>(hopPause_);
-    co_await engine::Seconds(hopPause_);
+    co_await engine::Seconds{hopPause_};
   }
   hopPause_ = 0.0f;
 }
