@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -170,9 +171,9 @@ void GameController::GameWin() {
 
 // Restart and next level are one operation: the next level comes from the index the level
 // system raised before this is called.
-void GameController::RestartLevel() { GetEngine().ReloadActiveScene(); }
+void GameController::RestartLevel() { engine::Scenes(GetEngine()).ReloadActive(); }
 
-void GameController::NextLevel() { GetEngine().ReloadActiveScene(); }
+void GameController::NextLevel() { engine::Scenes(GetEngine()).ReloadActive(); }
 
 void GameController::SetUiTransition(bool value) { uiPanel->SetFlag("uiTransition", value); }
 

@@ -5,6 +5,7 @@
 
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameController.h"
 #include "sdk/StandIns.h"
@@ -15,7 +16,7 @@ class StageFixture : public ::testing::Test {
   void Load(scenario::Level level) {
     zelvorn_app::RegisterAllTypes();
     engine.StoredPreferences().SetInt("Levels_Levels_System", level);
-    ASSERT_TRUE(engine.LoadSceneNow(std::string(ZELVORN_SOURCE_DIR) + "/tests/scenarios/stage.json"));
+    ASSERT_TRUE(engine::Scenes(engine).LoadNow(std::string(ZELVORN_SOURCE_DIR) + "/tests/scenarios/stage.json"));
     controller = Zelvorn::GameController::Instance();
     ASSERT_NE(controller, nullptr);
   }

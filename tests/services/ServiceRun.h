@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "sdk/DeploymentSettings.h"
 #include "sdk/StandIns.h"
@@ -47,7 +48,7 @@ class ServiceRun {
   const std::vector<std::string>& TraceLines() const { return trace_; }
 
   // Loads the test scene that holds just the service object; false when it is refused.
-  bool LoadServiceScene() { return engine_->LoadSceneNow(kServiceScene); }
+  bool LoadServiceScene() { return engine::Scenes(*engine_).LoadNow(kServiceScene); }
   void Frames(int count, float seconds = kFrame) {
     for (int i = 0; i < count; ++i) engine_->Frame(seconds);
   }
