@@ -8,7 +8,7 @@
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/MainThreadScheduler.h"
 #include "services/RemoteConfigStore.h"
 

@@ -14,7 +14,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Random.h"
 #include "sdk/DeploymentSettings.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_app {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/DateTimeText.h"
 
 void RemoteConfigStore::Initialize() { FetchValues(); }

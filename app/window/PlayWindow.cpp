@@ -18,7 +18,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneLoader.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_window {
 

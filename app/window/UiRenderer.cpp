@@ -11,7 +11,7 @@
 #include "engine/ui/StackedTexts.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_window {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/window/FlagEffects.h"
+#include "app/FlagEffects.h"
 #include "app/window/ImGuiLayer.h"
 #include "app/window/LossReason.h"
 #include "app/window/SpriteLibrary.h"

@@ -11,8 +11,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/AnalyticsReporter.h"
 #include "services/MainThreadScheduler.h"
 #include "services/RemoteConfigStore.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/EconomicSystem.h"
 #include "game/UpgradeSystem.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "tests/scenarios/Scenario.h"
 
 struct EconomyStage {

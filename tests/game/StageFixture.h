@@ -8,7 +8,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameController.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "tests/scenarios/Scenario.h"
 
 class StageFixture : public ::testing::Test {

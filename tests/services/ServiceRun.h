@@ -12,7 +12,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "sdk/DeploymentSettings.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/AnalyticsReporter.h"
 #include "services/RegisterServiceTypes.h"
 #include "services/RemoteConfigStore.h"

@@ -10,8 +10,8 @@
 #include "app/CheckCommand.h"
 #include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
+#include "app/PlayOptions.h"
 #include "app/terminal/TerminalPlay.h"
-#include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
 #elif defined(ZELVORN_WINDOW_PROGRAM)
