@@ -59,8 +59,8 @@ class AdsManager : public engine::Component, public IInitializable {
 
  private:
   void LaunchAdCycles();
-  void ScheduleBanner();
-  void ScheduleFirstInterstitial();
+  void ScheduleBanner(float delay);             // seconds
+  void ScheduleFirstInterstitial(float delay);  // seconds
   void PlanNextInterstitial(bool wait);
   void AttemptCycleInterstitial();
   void PresentInterstitial(Completion onCompleted, bool showWarning);

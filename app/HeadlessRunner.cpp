@@ -6,6 +6,7 @@
 #include "app/AutoplayBot.h"
 #include "app/RunSummary.h"
 #include "game/LevelSystem.h"
+#include "game/PlayRecord.h"
 
 namespace zelvorn_app {
 
@@ -33,11 +34,8 @@ std::optional<int> LevelInPlay() {
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
-  RunSummary summary;
-  RunOptions withSummary = options;
-  if (!options.quiet) withSummary.observeTrace = [&summary](const std::string& line) { summary.Take(line); };
   std::string error;
-  std::unique_ptr<GameSession> session = GameSession::Start(withSummary, error);
+  std::unique_ptr<GameSession> session = GameSession::Start(options, error);
   if (!session) return RefusedStart(error);
   const int64_t frames = FrameCount(options, *session);
   std::optional<AutoplayBot> bot;
@@ -47,9 +45,12 @@ int RunHeadless(const RunOptions& options) {
     session->Frame(static_cast<float>(session->FrameTime()));
     if (bot && bot->AfterFrame()) break;
   }
-  const RunSummary::End end{options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit};
+  // Before Finish, whose quit unloads the scene and with it the level in play.
+  const std::string summary =
+      RunSummaryLine({options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit},
+                     Zelvorn::PlayRecord::Of(session->GetEngine()));
   session->Finish();
-  if (!options.quiet) std::cout << summary.Line(end) << '\n';
+  if (!options.quiet) std::cout << summary << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);
   return bot->WonEveryLevel() ? 0 : 1;

@@ -14,6 +14,7 @@
 #include "game/GridRounding.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
+#include "game/PlayRecord.h"
 #include "presentation/CameraShake.h"
 
 namespace Zelvorn {
@@ -71,7 +72,7 @@ void GameController::ChoosePreviewCell() {
   if (const auto c = cell(x, y - 1, z); IsCellFree(c) && p.y != c.y) candidates.push_back(c);
   if (const auto c = cell(x - 1, y, z); IsCellFree(c) && p.x != c.x) candidates.push_back(c);
   if (candidates.empty()) {
-    if (hasPasted_) GameOverBecause("boxed_in");
+    if (hasPasted_) GameOverBecause(LossCause::BoxedIn);
     return;
   }
   const auto pick = engine::SharedRandom().Range(0, static_cast<int32_t>(candidates.size()));
@@ -125,6 +126,7 @@ void GameController::PasteCube() {
   newestCell_.SetFromPosition(p);
   MainCubeManager* mainCube = MainCubeManager::Instance();
   if (mainCube && cube) mainCube->MoveTo(cube->GetTransform());
+  PlayRecord::Of(GetEngine()).Pasted();
   engine::TraceComponentEvent(*this, "paste", [&] {
     return nlohmann::ordered_json{{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}};
   });
@@ -137,12 +139,15 @@ void GameController::PasteCube() {
   hasPasted_ = true;
 }
 
-void GameController::GameOver() { GameOverBecause({}); }
+void GameController::GameOver() { GameOverBecause(LossCause::Unnamed); }
 
-void GameController::GameOverBecause(std::string_view cause) {
+void GameController::GameOverBecause(LossCause cause) {
   if (gameOverDone_) return;
+  cause_ = cause;
+  PlayRecord::Of(GetEngine()).Lost(cause);
   engine::TraceComponentEvent(*this, "game_over", [&] {
-    return cause.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(cause)}};
+    const std::string_view name = WordsFor(cause).trace;
+    return name.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(name)}};
   });
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
@@ -164,6 +169,7 @@ void GameController::GameOverBecause(std::string_view cause) {
 }
 
 void GameController::GameWin() {
+  PlayRecord::Of(GetEngine()).Won();
   engine::TraceComponentEvent(*this, "game_win");
   onGameWin.Invoke();
   levelWinPanel->SetActive(true);

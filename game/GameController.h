@@ -11,6 +11,7 @@
 #include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
+#include "game/LossCause.h"
 
 namespace engine {
 template <class T>
@@ -56,9 +57,9 @@ class GameController : public engine::Component {
 
   void PasteCube();
   void GameOver();
-  // GameOver, with why the level was lost in its trace event: "kill_zone", "boxed_in",
-  // "time_out" or "out_of_blocks" (the runner's summary names it).
-  void GameOverBecause(std::string_view cause);
+  // GameOver, knowing why the level was lost: its trace event, the run's PlayRecord and Cause()
+  // say it.
+  void GameOverBecause(LossCause cause);
   void GameWin();
   void RestartLevel();
   void NextLevel();
@@ -74,6 +75,7 @@ class GameController : public engine::Component {
   const std::vector<engine::Ref<engine::SceneObject>>& PlacedCubes() const { return placedCubes_; }
   bool HasPasted() const { return hasPasted_; }
   bool GameOverDone() const { return gameOverDone_; }
+  LossCause Cause() const { return cause_; }  // Unnamed until GameOverBecause
 
   void OnCreated() override;
   void OnFirstFrame() override;
@@ -90,6 +92,7 @@ class GameController : public engine::Component {
   std::vector<engine::Vec3> occupiedPositions_;
   bool hasPasted_ = false;
   bool gameOverDone_ = false;
+  LossCause cause_ = LossCause::Unnamed;
   bool firstPasteDone_ = false;
   engine::Ref<LimitedCubes> blockBudget_;
   engine::Ref<CountdownTimer> countdown_;

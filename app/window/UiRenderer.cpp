@@ -67,7 +67,7 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   const std::vector<bool> drawn = engine::NewestTextsOnly(items);
   for (size_t i = 0; i < items.size(); ++i)
     if (drawn[i]) DrawItem(drawList, items[i]);
-  lossReason_.Draw(drawList, engine, items, fonts_);
+  lossReason_.Draw(drawList, items, fonts_);
   if (sdk::StandIns::HasCurrent())
     DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
