@@ -52,7 +52,7 @@ class GameController : public engine::Component {
   engine::SceneHook onGameWin;
   engine::SceneHook onGameLose;
 
-  // The controller of the current level scene: set on creation, never cleared.
+  // The controller of the current level scene: set on creation, dropped when the scene unloads.
   static GameController* Instance() { return engine::SharedInstance<GameController>::Get(); }
 
   void PasteCube();

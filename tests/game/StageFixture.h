@@ -3,6 +3,9 @@
 // drive the game's components directly.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
@@ -23,9 +26,10 @@ class StageFixture : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(1.0f / 60.0f);
   }
+  // Ends the test (GoogleTest reports the exception) when the object is missing.
   engine::SceneObject& Find(const std::string& path) {
     engine::SceneObject* object = engine.Find(path);
-    if (!object) ADD_FAILURE() << "no " << path;
+    if (!object) throw std::runtime_error("the stage has no " + path);
     return *object;
   }
 
