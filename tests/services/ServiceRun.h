@@ -28,7 +28,6 @@ class ServiceRun {
              const sdk::DeploymentSettings& settings = sdk::DefaultDeploymentSettings(),
              const sdk::NetworkOptions& network = {}) {
     RegisterServiceTypes();
-    RemoteConfigStore::ResetForTests();
     AnalyticsReporter::ResetForTests();
     engine::EngineSettings engineSettings;
     engineSettings.dataFolder = dataFolder;
