@@ -6,6 +6,10 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
+# Where no display is named the game plays in the terminal, so a first `make play` there neither
+# installs nor builds the window (SDL, OpenGL and the LLVM that Mesa pulls in).
+WINDOW ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),ON,OFF)
+
 .PHONY: help deps configure configure-game build play test test-asan test-tsan bench fuzz install clean screenshots \
   levels-gallery
 
@@ -23,15 +27,16 @@ deps:
 
 configure:
 	@scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_TESTS=ON -DZELVORN_BENCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_TESTS=ON -DZELVORN_BENCH=ON \
+	  -DZELVORN_WINDOW=ON $(CMAKE_FLAGS)
 
 # The game alone: a first game should not wait for (nor install) the tests and benchmarks. A
-# build folder the tests were already configured in is kept as it is.
+# build folder configured before is kept as it is.
 configure-game:
-	@scripts/install-deps.sh play
+	@scripts/install-deps.sh play $(if $(filter ON,$(WINDOW)),window)
 	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake $(BUILD) >/dev/null; else \
 	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_TESTS=OFF -DZELVORN_BENCH=OFF \
-	    $(CMAKE_FLAGS) >/dev/null; fi
+	    -DZELVORN_WINDOW=$(WINDOW) $(CMAKE_FLAGS) >/dev/null; fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

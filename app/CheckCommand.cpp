@@ -82,8 +82,8 @@ void AddCheckOptions(CLI::App& check, CheckOptions& options) {
 
 int RunCheck(const CheckOptions& options) {
   RegisterAllTypes();
-  const fs::path assets = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
-  engine::AssetLibrary library(assets, DefaultAssetsFolder() / "schema/scene.schema.json");
+  const fs::path assets = AssetsFolder(options.assets);
+  engine::AssetLibrary library(assets, SchemaFolder(options.assets) / "scene.schema.json");
   const std::vector<std::string> levels = options.templates.empty() ? ShippedLevels(assets) : options.templates;
   bool allWinnable = true;
   for (const std::string& level : levels) allWinnable = CheckOne(library, level) && allWinnable;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/AutoplayBot.h"
+#include "app/ConsoleLog.h"
 #include "app/RunSummary.h"
 #include "game/LevelSystem.h"
 
@@ -33,6 +34,7 @@ std::optional<int> LevelInPlay() {
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
+  const ConsoleLog console(options.verbose);
   RunSummary summary;
   RunOptions withSummary = options;
   if (!options.quiet) withSummary.observeTrace = [&summary](const std::string& line) { summary.Take(line); };

@@ -7,7 +7,8 @@
 // a script gives its times one way or the other, in order. "key space" taps at the centre, as the
 // space bar does in the window. Two lines without a time set the session: "seed <integer>" and
 // "dt <seconds per frame>" (a recording starts with them, so that it replays as it was played).
-// "#" starts a comment.
+// "file <name> <base64>" holds a file of the data folder as it was when a recording started; a
+// replay starts from those files. "#" starts a comment.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,10 +30,16 @@ struct ScriptEvent {
   bool focused = true;             // focus: gained (true) or lost (false)
 };
 
+struct DataFile {
+  std::string name;   // a plain file name, no folder
+  std::string bytes;  // its whole content
+};
+
 struct InputScript {
-  std::optional<uint64_t> seed;     // "seed" line
-  std::optional<double> frameTime;  // "dt" line, seconds per frame
-  std::vector<ScriptEvent> events;  // in time order
+  std::optional<uint64_t> seed;      // "seed" line
+  std::optional<double> frameTime;   // "dt" line, seconds per frame
+  std::vector<DataFile> dataFolder;  // "file" lines; empty when the script carries no data folder
+  std::vector<ScriptEvent> events;   // in time order
 };
 
 // A malformed line: the message names the file and the line number.

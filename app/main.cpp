@@ -10,6 +10,8 @@
 #include "app/CheckCommand.h"
 #include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
+#include "app/InstallLayout.h"
+#include "app/ResetCommand.h"
 #include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
@@ -53,6 +55,7 @@ void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
                      "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
   command.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
   command.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
+  command.add_flag("--verbose", o.verbose, "Print the game's information lines too, not only its warnings and errors");
   command.add_option("--assets", o.assets, "Assets folder (default: the one installed with the game)");
   command.add_option("--settings", o.settings,
                      "Deployment settings: analytics key, ad unit identifiers, service backends and faults "
@@ -147,6 +150,8 @@ int Main(int argc, char** argv) {
   zelvorn_app::AddCheckOptions(*check, checkOptions);
   zelvorn_app::CombineMeshesOptions combineOptions;
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
+  zelvorn_app::ResetOptions resetOptions;
+  CLI::App* reset = zelvorn_app::AddResetCommand(app, resetOptions);
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -159,6 +164,7 @@ int Main(int argc, char** argv) {
   if (*run) return zelvorn_app::RunHeadless(runOptions);
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
+  if (*reset) return zelvorn_app::RunReset(resetOptions);
   return Play(playOptions, terminal, argv);
 }
 
@@ -167,6 +173,9 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return Main(argc, argv);
+  } catch (const zelvorn_app::MissingGameFiles& e) {
+    std::cerr << "zelvorn: " << e.what() << '\n';
+    return 2;
   } catch (const std::filesystem::filesystem_error& e) {  // a path no earlier check caught
     std::cerr << "error: " << e.what() << '\n';
     return 2;

@@ -2,8 +2,9 @@
 # Installs the Debian packages one kind of work needs on a minimal Debian 12 (scripts/fresh-machine.sh
 # checks that on one), and nothing for the kinds not asked for:
 #
-#   scripts/install-deps.sh play      build the game and play it (window or terminal)
-#   scripts/install-deps.sh test      play, plus the tests, the benchmarks and the offscreen window
+#   scripts/install-deps.sh play      build the game and play it in the terminal
+#   scripts/install-deps.sh window    what the game's window adds (SDL, OpenGL with Mesa and its LLVM)
+#   scripts/install-deps.sh test      play and window, plus the tests, the benchmarks, the offscreen display
 #   scripts/install-deps.sh fuzz      test, plus clang 16 for the libFuzzer targets
 #   scripts/install-deps.sh format    clang-format, for scripts/check-format.sh
 #   scripts/install-deps.sh all       every one of them (CI)
@@ -13,12 +14,9 @@ set -euo pipefail
 
 play=(
   g++ cmake ninja-build make pkg-config
-  libbullet-dev libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libglm-dev
-  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libasound2-dev libncurses-dev ncurses-term
+  libbullet-dev libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libglm-dev libncurses-dev ncurses-term
 )
-# A desktop brings its own OpenGL driver; what the offscreen tests draw with is Mesa's (and the
-# LLVM it pulls in), so only the tests install it, or `play` where a display is named.
-gl_driver=(libgl1-mesa-dri libegl-mesa0)
+window=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libasound2-dev libgl1-mesa-dri libegl-mesa0)
 # The HTTP test servers' library asks for its TLS and compression libraries at configure time.
 test=(
   python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev zlib1g-dev
@@ -30,16 +28,14 @@ format=(clang-format)
 packages=()
 for group in "${@:-test}"; do
   case "$group" in
-    play)
-      packages+=("${play[@]}")
-      if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then packages+=("${gl_driver[@]}"); fi
-      ;;
-    test) packages+=("${play[@]}" "${gl_driver[@]}" "${test[@]}") ;;
-    fuzz) packages+=("${play[@]}" "${gl_driver[@]}" "${test[@]}" "${fuzz[@]}") ;;
+    play) packages+=("${play[@]}") ;;
+    window) packages+=("${window[@]}") ;;
+    test) packages+=("${play[@]}" "${window[@]}" "${test[@]}") ;;
+    fuzz) packages+=("${play[@]}" "${window[@]}" "${test[@]}" "${fuzz[@]}") ;;
     format) packages+=("${format[@]}") ;;
-    all) packages+=("${play[@]}" "${gl_driver[@]}" "${test[@]}" "${fuzz[@]}" "${format[@]}") ;;
+    all) packages+=("${play[@]}" "${window[@]}" "${test[@]}" "${fuzz[@]}" "${format[@]}") ;;
     *)
-      echo "install-deps: unknown group \"$group\" (play, test, fuzz, format or all)" >&2
+      echo "install-deps: unknown group \"$group\" (play, window, test, fuzz, format or all)" >&2
       exit 2
       ;;
   esac

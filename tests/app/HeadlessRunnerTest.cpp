@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Base64.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "tests/app/RunZelvorn.h"
@@ -142,6 +143,15 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"seed -1", "seed takes a whole number from 0 up"},
       {"seed 1\nseed 2", "the seed is set twice"},
       {"dt 0", "dt takes a positive number of seconds"},
+      {"file prefs.sqlite3 U1FMaXRl", ""},
+      {"file sessions.txt MQo=\nfile install_id.txt", ""},  // an empty file
+      {"file", "file takes a plain file name and its content in base64"},
+      {"file ../prefs.sqlite3 MQo=", "file takes a plain file name"},
+      {"file .. MQo=", "file takes a plain file name"},
+      {"file sessions.txt MQo= more", "file takes a plain file name"},
+      {"file sessions.txt MQ*=", "the content of sessions.txt is not base64"},
+      {"file sessions.txt MQo", "the content of sessions.txt is not base64"},
+      {"file a MQo=\nfile a MQo=", "the file a is given twice"},
   };
   for (const ScriptCase& c : cases) {
     try {
@@ -153,6 +163,21 @@ TEST(InputScript, LinesAreParsedOrRefused) {
     }
   }
   EXPECT_THROW(zelvorn_app::ParseInputScript("2 tap\n1 tap", "s.txt"), zelvorn_app::ScriptError) << "time goes back";
+}
+
+TEST(InputScript, ADataFolderFileComesBackByteForByte) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  for (size_t length : {0u, 1u, 2u, 3u, 256u}) {  // each padding, and every byte value
+    const std::string file = bytes.substr(0, length);
+    const std::string text = zelvorn_app::EncodeBase64(file);
+    EXPECT_EQ(zelvorn_app::DecodeBase64(text), file) << length;
+    const zelvorn_app::InputScript script = zelvorn_app::ParseInputScript("file x " + text + "\n", "r.txt");
+    ASSERT_EQ(script.dataFolder.size(), 1u);
+    EXPECT_EQ(script.dataFolder[0].bytes, file) << length;
+  }
+  EXPECT_EQ(zelvorn_app::EncodeBase64("1\n"), "MQo=");
+  EXPECT_EQ(zelvorn_app::DecodeBase64("M=o="), std::nullopt);
 }
 
 TEST(InputScript, ARecordingsSettingsFramesAndPointsComeBackExactly) {
