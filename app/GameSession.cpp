@@ -15,6 +15,8 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Random.h"
+#include "engine/storage/Preferences.h"
+#include "game/LevelSystem.h"
 #include "sdk/DeploymentSettings.h"
 #include "sdk/StandIns.h"
 
@@ -136,6 +138,7 @@ bool GameSession::MakeEngine(std::string& error) {
   standIns_ = std::make_unique<sdk::StandIns>(*deployment.settings,
                                               sdk::NetworkOptions{options_.networkDelivery, sdk::NetworkLimits{}});
   standIns_->GetAdMediation().Seed(seed_);
+  if (options_.level) engine_->StoredPreferences().SetInt(Zelvorn::LevelSystem::kStoredLevelKey, *options_.level - 1);
   if (options_.prepareEngine) options_.prepareEngine(*engine_);
   return true;
 }

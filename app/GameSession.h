@@ -48,7 +48,8 @@ struct SessionOptions {
   std::optional<std::filesystem::path> record;    // write every frame's inputs here as a replayable script
   std::optional<std::filesystem::path> assets;    // default: the game's own (app/InstallLayout.h)
   std::optional<std::filesystem::path> settings;  // deployment settings; default the sample config/settings.json
-  bool verbose = false;                           // the log's information lines on the console too (app/ConsoleLog.h)
+  std::optional<int32_t> level;  // start at this level (1 = the first): stored in the data folder as the level reached
+  bool verbose = false;          // the log's information lines on the console too (app/ConsoleLog.h)
   // When network answers reach the game; the default lands each on a frame every run shares.
   sdk::NetworkDelivery networkDelivery = sdk::NetworkDelivery::NextFrame;
   // Runs on the new engine before the scene is built: the window installs its sound output here,

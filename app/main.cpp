@@ -55,6 +55,11 @@ void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
                      "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
   command.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
   command.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
+  command
+      .add_option("--level", o.level,
+                  "Start at this level (1 = the first), kept in the data folder as the level reached: for a level "
+                  "author, with a --data-dir of its own")
+      ->check(CLI::Range(1, 100000));
   command.add_flag("--verbose", o.verbose, "Print the game's information lines too, not only its warnings and errors");
   command.add_option("--assets", o.assets, "Assets folder (default: the one installed with the game)");
   command.add_option("--settings", o.settings,

@@ -49,6 +49,24 @@ TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
   EXPECT_EQ(last, "end");
 }
 
+TEST_F(HeadlessRunner, TheConsoleHasTheSummaryAloneUnlessVerbose) {
+  const std::string run = "run --frames 30 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunZelvorn(run, dir / "out"), 0);
+  EXPECT_EQ(ReadFile(dir / "out"),
+            "scene 0 (scenes/level.json), level 1, 30 frames, 0 pastes: still in play (the run's time was up)\n");
+  ASSERT_EQ(RunZelvorn(run + " --verbose", dir / "out"), 0);
+  EXPECT_NE(ReadFile(dir / "out").find("info: "), std::string::npos) << ReadFile(dir / "out");
+}
+
+TEST_F(HeadlessRunner, ALevelAuthorStartsAtTheLevelAskedAndTheFolderKeepsIt) {
+  const std::string run = "run --frames 2 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunZelvorn(run + " --level 4", dir / "out"), 0) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find(", level 4, "), std::string::npos) << ReadFile(dir / "out");
+  ASSERT_EQ(RunZelvorn(run, dir / "out"), 0);
+  EXPECT_NE(ReadFile(dir / "out").find(", level 4, "), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_EQ(RunZelvorn(run + " --level 0", dir / "out"), 2);
+}
+
 TEST_F(HeadlessRunner, MalformedScriptLineIsRefusedWithItsNumber) {
   const fs::path script = Write("bad.txt", "0.1 tap\n\n0.2 jump\n");
   EXPECT_EQ(RunZelvorn("run --frames 1 --script " + script.string() + " --data-dir " + dir.string(), dir / "out"), 2);
