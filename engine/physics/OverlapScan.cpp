@@ -81,19 +81,22 @@ class Scan {
   Scan(BulletWorld& bullet, float depth, OverlapAnswers& previous)
       : bullet_(bullet), depth_(depth), previous_(previous) {}
 
-  // Measures `trigger` (serial `serial`) against `other`, or takes the last scan's answer when
+  // Measures `ghost` (collider `trigger`) against `other`, or takes the last scan's answer when
   // neither moved nor changed shape since.
-  void Measure(btGhostObject& ghost, uint64_t serial, btCollisionObject& other, uint64_t otherSerial) {
-    const std::pair<uint64_t, uint64_t> key(serial, otherSerial);
+  void Measure(btGhostObject& ghost, const ColliderSlot& trigger, btCollisionObject& other) {
+    const ColliderSlot* plain = ColliderSlotOf(other);
+    const BodySlot* body = plain ? nullptr : BodySlotOf(other);
+    const uint64_t otherShape = plain ? plain->shapeIdentity : body->compoundIdentity;
+    const std::pair<uint64_t, uint64_t> key(trigger.serial, plain ? plain->serial : body->serial);
     auto known = previous_.find(key);
-    const bool still = known != previous_.end() && known->second.triggerShape == ghost.getCollisionShape() &&
-                       known->second.otherShape == other.getCollisionShape() &&
+    const bool still = known != previous_.end() && known->second.triggerShape == trigger.shapeIdentity &&
+                       known->second.otherShape == otherShape &&
                        SamePose(known->second.triggerPose, ghost.getWorldTransform()) &&
                        SamePose(known->second.otherPose, other.getWorldTransform());
     OverlapAnswer answer =
         still ? std::move(known->second)
-              : OverlapAnswer{ghost.getWorldTransform(), other.getWorldTransform(), ghost.getCollisionShape(),
-                              other.getCollisionShape(), TestPair(bullet_, ghost, serial, other, depth_)};
+              : OverlapAnswer{ghost.getWorldTransform(), other.getWorldTransform(), trigger.shapeIdentity, otherShape,
+                              TestPair(bullet_, ghost, trigger.serial, other, depth_)};
     overlaps_.insert(overlaps_.end(), answer.overlaps.begin(), answer.overlaps.end());
     kept_.insert_or_assign(key, std::move(answer));
   }
@@ -124,14 +127,11 @@ std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint6
       const ColliderSlot* plain = ColliderSlotOf(other);
       // Two triggers see each other: measure the pair once, from the older one.
       if (plain && plain->collider.IsTrigger() && plain->serial < serial) continue;
-      const BodySlot* body = plain ? nullptr : BodySlotOf(other);
-      if (plain || body) scan.Measure(*ghost, serial, other, plain ? plain->serial : body->serial);
+      if (plain || BodySlotOf(other)) scan.Measure(*ghost, *trigger, other);
     }
   }
   for (const auto& [trigger, debris] : bullet.FlownDebrisAtTriggers())
-    if (auto* ghost = btGhostObject::upcast(trigger))
-      scan.Measure(*ghost, ColliderSlotOf(*ghost)->serial, *debris,
-                   ColliderSlotOf(*debris) ? ColliderSlotOf(*debris)->serial : BodySlotOf(*debris)->serial);
+    if (auto* ghost = btGhostObject::upcast(trigger)) scan.Measure(*ghost, *ColliderSlotOf(*ghost), *debris);
   return scan.Finish();
 }
 

@@ -9,19 +9,17 @@
 
 #include "engine/physics/OverlapTracker.h"
 
-class btCollisionShape;
-
 namespace engine {
 
 class BulletWorld;
 struct ColliderSlot;
 
 // What the exact test of one trigger pair found, and the poses and shapes it found it at: a pair
-// in which neither side moved since the last scan keeps its answer without a new test.
+// in which neither side moved nor changed shape since the last scan keeps its answer without a
+// new test. Shapes go by their identities (ColliderSlot::shapeIdentity), never by address.
 struct OverlapAnswer {
   btTransform triggerPose, otherPose;
-  const btCollisionShape* triggerShape = nullptr;
-  const btCollisionShape* otherShape = nullptr;
+  uint64_t triggerShape = 0, otherShape = 0;
   std::vector<ColliderPair> overlaps;
 };
 
