@@ -31,10 +31,10 @@ configure:
 	  -DZELVORN_WINDOW=ON $(CMAKE_FLAGS)
 
 # The game alone: a first game should not wait for (nor install) the tests and benchmarks. A
-# build folder configured before is kept as it is.
+# build folder configured before is kept as it is, but for a WINDOW= given on the command line.
 configure-game:
 	@scripts/install-deps.sh play $(if $(filter ON,$(WINDOW)),window)
-	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake $(BUILD) >/dev/null; else \
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake $(BUILD) $(if $(filter command line,$(origin WINDOW)),-DZELVORN_WINDOW=$(WINDOW)) >/dev/null; else \
 	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_TESTS=OFF -DZELVORN_BENCH=OFF \
 	    -DZELVORN_WINDOW=$(WINDOW) $(CMAKE_FLAGS) >/dev/null; fi
 
