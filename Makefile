@@ -10,8 +10,8 @@ PREFIX ?= /usr/local
 # installs nor builds the window (SDL, OpenGL and the LLVM that Mesa pulls in).
 WINDOW ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),ON,OFF)
 
-.PHONY: help deps configure configure-game build play test test-asan test-tsan bench fuzz install clean screenshots \
-  levels-gallery
+.PHONY: help deps configure configure-game build play test test-power-cut test-asan test-tsan bench fuzz install clean \
+  screenshots levels-gallery
 
 # `make` alone: what there is to make. `make play ARGS="--frames 120"` passes options to `zelvorn play`.
 help:
@@ -20,7 +20,8 @@ help:
 	@echo "make install   PREFIX=~/.local: the program and its assets only"
 	@echo "make bench     the benchmarks and the whole-program figures"
 	@echo "make fuzz      the libFuzzer targets (installs clang 16), FUZZ_SECONDS each"
-	@echo "make test-asan, make test-tsan, make screenshots, make levels-gallery, make deps (every package), make clean"
+	@echo "make test-asan, make test-tsan, make test-power-cut, make screenshots, make levels-gallery,"
+	@echo "make deps (every package), make clean"
 
 deps:
 	@scripts/install-deps.sh all
@@ -47,6 +48,10 @@ play: configure-game
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The power-cut test at every cut point, with more subsets of the unsynced writes (`make test` tries a spread).
+test-power-cut: build
+	ZELVORN_POWER_CUTS=all $(BUILD)/tests/scenarios/powercut/power_cut_tests
 
 # The whole suite once more under AddressSanitizer and UBSan.
 test-asan:

@@ -1,7 +1,10 @@
 #include "app/HeadlessRunner.h"
 
+#include <chrono>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/ConsoleLog.h"
@@ -31,6 +34,15 @@ std::optional<int> LevelInPlay() {
   return levels->currentLevelIndex + 1;
 }
 
+bool WriteFrameTimes(const std::filesystem::path& file, const std::vector<double>& microseconds) {
+  std::ofstream out(file);
+  for (double us : microseconds) out << us << '\n';
+  out.close();
+  if (out) return true;
+  std::cerr << "error: cannot write the frame times to " << file.string() << '\n';
+  return false;
+}
+
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
@@ -44,13 +56,19 @@ int RunHeadless(const RunOptions& options) {
   const int64_t frames = FrameCount(options, *session);
   std::optional<AutoplayBot> bot;
   if (options.autoplay) bot.emplace(session->GetEngine(), session->FrameTime());
+  std::vector<double> frameMicroseconds;
   bool scriptQuit = false;
   while (session->FramesRun() < frames && !(scriptQuit = session->FeedScript())) {
+    const auto start = std::chrono::steady_clock::now();
     session->Frame(static_cast<float>(session->FrameTime()));
+    if (options.frameTimes)
+      frameMicroseconds.push_back(
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     if (bot && bot->AfterFrame()) break;
   }
   const RunSummary::End end{options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit};
   session->Finish();
+  if (options.frameTimes && !WriteFrameTimes(*options.frameTimes, frameMicroseconds)) return 2;
   if (!options.quiet) std::cout << summary.Line(end) << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);

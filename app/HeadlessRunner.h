@@ -4,6 +4,7 @@
 // the same bytes. It ends with one summary line on stdout (scene, level, frames, pastes, how the
 // level came out and why) unless asked to be quiet.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "app/GameSession.h"
@@ -15,6 +16,9 @@ struct RunOptions : SessionOptions {
   std::optional<int64_t> frames;  // ... or in frames; default 10 s, up to the script's quit, or until the bot is done
   bool quiet = false;             // no summary line
   bool autoplay = false;          // the autoplay bot plays the level list once; exit 1 unless it wins all
+  // Each frame's wall-clock work in microseconds, one a line, written here at the end: for the
+  // benchmarks only, it never reaches the trace.
+  std::optional<std::filesystem::path> frameTimes;
 };
 
 // Returns the process exit code: 0 after a run, 2 for a refused scene, script, file or folder, 1

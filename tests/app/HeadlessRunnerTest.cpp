@@ -1,6 +1,7 @@
 // `zelvorn run` as a process: arguments, scripts, traces and their determinism.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/Base64.h"
@@ -86,6 +87,17 @@ TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
       << ReadFile(dir / "out");
 }
 
+TEST_F(HeadlessRunner, ARefusedBuildListIsOneErrorLine) {
+  fs::create_directories(dir / "assets");
+  Write("assets/build.json", R"({"scenes": [)");
+  EXPECT_EQ(
+      RunZelvorn("run --frames 1 --assets " + (dir / "assets").string() + " --data-dir " + dir.string(), dir / "out"),
+      2);
+  const std::string out = ReadFile(dir / "out");
+  EXPECT_NE(out.find("build.json: /: not valid JSON"), std::string::npos) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
 TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
   auto settings = nlohmann::json::parse(ReadFile(fs::path(ZELVORN_SOURCE_DIR) / "config/settings.json"));
   settings["ads"]["bannerUnitId"] = "0123456789ABCDEF";  // upper case is not the identifiers' form
@@ -160,7 +172,11 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"seed 7\ndt 0.02", ""},
       {"seed -1", "seed takes a whole number from 0 up"},
       {"seed 1\nseed 2", "the seed is set twice"},
-      {"dt 0", "dt takes a positive number of seconds"},
+      {"dt 0", "dt takes seconds from 0.0001 to 1"},
+      {"dt 1e-300", "dt takes seconds from 0.0001 to 1"},
+      {"dt 2", "dt takes seconds from 0.0001 to 1"},
+      {"dt nan", "dt takes seconds from 0.0001 to 1"},
+      {"dt 0.0001", ""},
       {"file prefs.sqlite3 U1FMaXRl", ""},
       {"file sessions.txt MQo=\nfile install_id.txt", ""},  // an empty file
       {"file", "file takes a plain file name and its content in base64"},
