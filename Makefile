@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 WINDOW ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),ON,OFF)
 
 .PHONY: help deps configure configure-game build play test test-power-cut test-asan test-tsan bench fuzz install clean \
-  screenshots levels-gallery
+  screenshots levels-gallery web-deps web test-web
 
 # `make` alone: what there is to make. `make play ARGS="--frames 120"` passes options to `zelvorn play`.
 help:
@@ -21,7 +21,7 @@ help:
 	@echo "make bench     the benchmarks and the whole-program figures"
 	@echo "make fuzz      the libFuzzer targets (installs clang 16), FUZZ_SECONDS each"
 	@echo "make test-asan, make test-tsan, make test-power-cut, make screenshots, make levels-gallery,"
-	@echo "make deps (every package), make clean"
+	@echo "make web, make test-web (the browser build), make deps (every package), make clean"
 
 deps:
 	@scripts/install-deps.sh all
@@ -100,5 +100,22 @@ install: configure-game
 	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
 	cmake --install $(BUILD) --prefix "$(patsubst ~%,$(HOME)%,$(PREFIX))"
 
+# The browser build: emscripten and the libraries built for it once into build-web/deps, then
+# the same sources as the native build into build-web/game.
+WEB ?= build-web
+web-deps:
+	JOBS=$(JOBS) scripts/web/deps.sh $(WEB)/deps
+
+web: web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB)/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DZELVORN_WEB_DEPS=$(CURDIR)/$(WEB)/deps/prefix -DZELVORN_WINDOW=OFF -DZELVORN_TERMINAL=OFF -DZELVORN_BENCH=OFF $(CMAKE_FLAGS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(JOBS)
+
+# The browser build's runs against the native build's, byte for byte (needs `make build`).
+test-web: web
+	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
+	node --no-experimental-fetch $(WEB)/game/tests/engine/platform/compat/library_gaps_web_test.js
+	scripts/web/compare.sh $(BUILD)/app/zelvorn $(WEB)/game/app/zelvorn.js $(WEB)/compare
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz
+	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz $(WEB)
