@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -20,7 +21,8 @@ int64_t FrameCount(const RunOptions& options, const GameSession& session) {
   if (options.seconds) return FramesIn(*options.seconds, session.FrameTime());
   // A script that ends with its quit (a recording) runs as long as it says.
   if (session.ScriptQuits()) return std::numeric_limits<int64_t>::max();
-  if (options.autoplay) return FramesIn(kAutoplayLimitSeconds, session.FrameTime());
+  if (options.autoplay)
+    return FramesIn(kAutoplayLimitSeconds * std::max(1, options.autoplay->attempts), session.FrameTime());
   return FramesIn(kDefaultSeconds, session.FrameTime());
 }
 
@@ -36,12 +38,20 @@ int RunHeadless(const RunOptions& options) {
   RunSummary summary;
   RunOptions withSummary = options;
   if (!options.quiet) withSummary.observeTrace = [&summary](const std::string& line) { summary.Take(line); };
+  if (options.level)
+    withSummary.prepareEngine = [index = *options.level - 1](engine::Engine& engine) {
+      Zelvorn::LevelSystem::StoreLevelIndex(engine.StoredPreferences(), index);
+    };
   std::string error;
   std::unique_ptr<GameSession> session = GameSession::Start(withSummary, error);
   if (!session) return RefusedStart(error);
   const int64_t frames = FrameCount(options, *session);
   std::optional<AutoplayBot> bot;
-  if (options.autoplay) bot.emplace(session->GetEngine(), session->FrameTime());
+  if (options.autoplay) {
+    AutoplayOptions playing = *options.autoplay;
+    playing.seed = session->Seed();
+    bot.emplace(session->GetEngine(), session->FrameTime(), playing);
+  }
   bool scriptQuit = false;
   while (session->FramesRun() < frames && !(scriptQuit = session->FeedScript())) {
     session->Frame(static_cast<float>(session->FrameTime()));
@@ -52,7 +62,7 @@ int RunHeadless(const RunOptions& options) {
   if (!options.quiet) std::cout << summary.Line(end) << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);
-  return bot->WonEveryLevel() ? 0 : 1;
+  return bot->Succeeded() ? 0 : 1;
 }
 
 }  // namespace zelvorn_app

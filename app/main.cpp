@@ -65,8 +65,42 @@ void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
           ->check(NotNegative());
   run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(NotNegative());
   run.add_flag("--quiet", o.quiet, "No summary line at the end");
-  run.add_flag("--autoplay", o.autoplay,
-               "A bot plays the level list once from the stored level (exit 1 unless it wins every level)");
+}
+
+// The bot's flags, gathered apart: they make `RunOptions::autoplay` only when --autoplay is given.
+struct AutoplayFlags {
+  std::string player;
+  zelvorn_app::AutoplayOptions options;
+};
+
+void AddAutoplayOptions(CLI::App& run, AutoplayFlags& o) {
+  run.add_flag("--autoplay{perfect}", o.player,
+               "A bot plays the level list once from the stored level (exit 1 unless it wins every level); "
+               "--autoplay=human plays as a person does, tapping a reaction time after it sees the preview on its "
+               "planned cell")
+      ->check(CLI::IsMember({"perfect", "human"}));
+  auto& reaction = o.options.reaction;
+  run.add_option("--reaction-mean", reaction.mean, "The human-like player's mean reaction time, seconds")
+      ->capture_default_str()
+      ->check(NotNegative());
+  run.add_option("--reaction-sd", reaction.spread, "The standard deviation of its reaction time, seconds")
+      ->capture_default_str()
+      ->check(NotNegative());
+  run.add_option("--reaction-least", reaction.least, "Its shortest reaction time, seconds")
+      ->capture_default_str()
+      ->check(NotNegative());
+  run.add_option("--attempts", o.options.attempts,
+                 "The bot plays the stored level this many times over, restarting it after each end (exit 1 unless "
+                 "it plays them all)")
+      ->check(CLI::PositiveNumber);
+}
+
+std::optional<zelvorn_app::AutoplayOptions> AutoplayFrom(const AutoplayFlags& flags) {
+  if (flags.player.empty()) return std::nullopt;
+  zelvorn_app::AutoplayOptions options = flags.options;
+  options.player = flags.player == "human" ? zelvorn_app::AutoplayOptions::Player::Human
+                                           : zelvorn_app::AutoplayOptions::Player::Perfect;
+  return options;
 }
 
 void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
@@ -131,6 +165,10 @@ int Main(int argc, char** argv) {
       app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
   AddSessionOptions(*run, runOptions);
   AddRunOptions(*run, runOptions);
+  AutoplayFlags autoplayFlags;
+  AddAutoplayOptions(*run, autoplayFlags);
+  run->add_option("--level", runOptions.level, "Start at this level (1-based), stored as progress would store it")
+      ->check(CLI::PositiveNumber);
 
   zelvorn_app::PlayOptions playOptions;
   CLI::App* play = app.add_subcommand(
@@ -156,7 +194,10 @@ int Main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return Usage(app, e.what());
   }
-  if (*run) return zelvorn_app::RunHeadless(runOptions);
+  if (*run) {
+    runOptions.autoplay = AutoplayFrom(autoplayFlags);
+    return zelvorn_app::RunHeadless(runOptions);
+  }
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
   return Play(playOptions, terminal, argv);

@@ -53,6 +53,8 @@ void LevelSystem::OnQuitting() {
   prefs.SetInt(kLevelKey, currentLevelIndex);
 }
 
+void LevelSystem::StoreLevelIndex(engine::Preferences& prefs, int32_t index) { prefs.SetInt(kLevelKey, index); }
+
 void LevelSystem::NextLevel() {
   ++currentLevelIndex;
   GetEngine().StoredPreferences().SetInt(kLevelKey, currentLevelIndex);

@@ -38,6 +38,9 @@ class LevelSystem : public engine::Component {
   // The level system of the current scene: set on creation, never cleared.
   static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
 
+  // Makes `index` (0-based) the level the next level system plays, as progress would.
+  static void StoreLevelIndex(engine::Preferences& prefs, int32_t index);
+
   // Raises the index and stores it; the next spawn wraps it when it runs past the last level.
   void NextLevel();
   // Replaces the shown level (the old one goes at the end of the frame) and updates the label.

@@ -2,6 +2,10 @@
 # Installs the Debian packages the build, the tests, the window and the terminal view need on a
 # minimal Debian 12 (scripts/fresh-machine.sh checks that on one); does nothing when every one of
 # them is already there. Needs root or sudo only when something is missing.
+#
+# Usage: scripts/install-deps.sh [PACKAGE...]
+#   packages named on the command line are what one tool needs besides (the level curve's chart
+#   needs python3-matplotlib); they are checked and installed with the rest.
 set -euo pipefail
 
 packages=(
@@ -12,6 +16,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   clang-16 libclang-rt-16-dev
   time
+  "$@"
 )
 
 missing=()
