@@ -9,6 +9,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/CombineMeshesCommand.h"
+#include "app/GenerateCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
@@ -185,6 +186,8 @@ int Main(int argc, char** argv) {
   zelvorn_app::AddCheckOptions(*check, checkOptions);
   zelvorn_app::CombineMeshesOptions combineOptions;
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
+  zelvorn_app::GenerateOptions generateOptions;
+  CLI::App* generate = zelvorn_app::AddGenerateCommand(app, generateOptions);
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -200,6 +203,7 @@ int Main(int argc, char** argv) {
   }
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
+  if (*generate) return zelvorn_app::RunGenerate(generateOptions);
   return Play(playOptions, terminal, argv);
 }
 

@@ -29,25 +29,29 @@ TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
   EXPECT_EQ(run.Object("/Level Holder/Level 2/Countdown")["active"], false);
 }
 
-TEST(ShippedLevel, AfterTheLastLevelTheGameSaysItStartsAgainUntilTheFirstPaste) {
-  const auto messages = [](const scenario::Run& run) { return run.Events("active", "/Canvas/All Levels Done"); };
-  const engine::test::TempFolder fresh;
-  const auto first = scenario::PlayIn(fresh.Path(), "", 0.5, 1, "0");
-  ASSERT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_TRUE(messages(first).empty()) << "a first launch starts at level 1 without it";
-
-  const engine::test::TempFolder done;
-  engine::Preferences stored = engine::Preferences::Open(done / "prefs.sqlite3");
-  stored.SetInt("Levels_Levels_System", 24);                                 // past level 24
-  stored.SetInt("state", 1);                                                 // the tutorial is behind the player
-  const auto run = scenario::PlayIn(done.Path(), "2.5 tap\n", 3.0, 1, "0");  // after the loading screen
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.Object("/Canvas/Level Label")["label"], "Level 1");
-  const auto shown = messages(run);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0]["active"], true);
-  EXPECT_EQ(shown[1]["active"], false) << "the first paste puts it away";
-  EXPECT_EQ(shown[1]["frame"], run.Events("paste").at(0)["frame"]);
+// A stored level index means the same level as it did when only 24 levels shipped; past the
+// hand-made levels the game goes on with generated ones instead of starting over.
+TEST(ShippedLevel, AStoredLevelIndexLoadsItsLevelAlsoPastTheHandMadeOnes) {
+  struct Case {
+    int storedIndex;
+    const char* label;
+    const char* levelObject;
+  };
+  for (const Case& c : {Case{5, "Level 6", "/Level Holder/Level 6"},
+                        Case{23, "Level 24", "/Level Holder/Level 24"},
+                        Case{24, "Level 25", "/Level Holder/Generated Level"},
+                        Case{400, "Level 401", "/Level Holder/Generated Level"}}) {
+    SCOPED_TRACE(c.storedIndex);
+    const engine::test::TempFolder data;
+    engine::Preferences stored = engine::Preferences::Open(data / "prefs.sqlite3");
+    stored.SetInt("Levels_Levels_System", c.storedIndex);
+    stored.SetInt("state", 1);                                                 // the tutorial is behind the player
+    const auto run = scenario::PlayIn(data.Path(), "2.5 tap\n", 3.0, 1, "0");  // after the loading screen
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Object("/Canvas/Level Label")["label"], c.label);
+    EXPECT_EQ(run.Events("paste", c.levelObject).size(), 1u) << "the level plays";
+    EXPECT_TRUE(run.Events("active", "/Canvas/All Levels Done").empty()) << "the levels never run out";
+  }
 }
 
 TEST(ShippedLevel, ReducedMotionLeavesTheCameraStill) {
