@@ -37,8 +37,7 @@ TEST(ShippedLevel, AStoredLevelIndexLoadsItsLevelAlsoPastTheHandMadeOnes) {
     const char* label;
     const char* levelObject;
   };
-  for (const Case& c : {Case{5, "Level 6", "/Level Holder/Level 6"},
-                        Case{23, "Level 24", "/Level Holder/Level 24"},
+  for (const Case& c : {Case{5, "Level 6", "/Level Holder/Level 6"}, Case{23, "Level 24", "/Level Holder/Level 24"},
                         Case{24, "Level 25", "/Level Holder/Generated Level"},
                         Case{400, "Level 401", "/Level Holder/Generated Level"}}) {
     SCOPED_TRACE(c.storedIndex);
