@@ -14,9 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Wins out of attempts at shipped level 1 (a row under kill zones), ads off.
-std::pair<int, int> WinsAtLevelOne(const std::string& player, const fs::path& dir) {
-  const std::string arguments = "run --autoplay=" + player + " --attempts 20 --level 1 --seed 3 --quiet --data-dir " +
+// Wins out of attempts at shipped level 25 (a narrow corridor between kill zones, hops every
+// 1.35 s), ads off.
+std::pair<int, int> WinsInTheCorridor(const std::string& player, const fs::path& dir) {
+  const std::string arguments = "run --autoplay=" + player + " --attempts 20 --level 25 --seed 3 --quiet --data-dir " +
                                 (dir / "data").string() +
                                 " --settings " ZELVORN_ROOT "/scripts/levels/measuring-settings.json";
   const fs::path out = dir / "out.txt";
@@ -36,13 +37,13 @@ TEST(HumanLikePlayer, LateTapsLoseWhereQuickOnesWin) {
     int fewestWins, mostWins;
   };
   // A reaction time without spread and floor makes the player's lateness exact: none at all
-  // plays as the perfect bot does; 0.8 s is later than every hop of level 1 (0.7 s).
+  // plays as the perfect bot does; 2 s is later than every hop.
   for (const Case& c :
        {Case{"perfect", 20, 20}, Case{"human --reaction-mean 0 --reaction-sd 0 --reaction-least 0", 20, 20},
-        Case{"human --reaction-mean 0.8 --reaction-sd 0 --reaction-least 0", 0, 2}}) {
+        Case{"human --reaction-mean 2 --reaction-sd 0 --reaction-least 0", 0, 1}}) {
     SCOPED_TRACE(c.player);
     const engine::test::TempFolder temp;
-    const auto [wins, attempts] = WinsAtLevelOne(c.player, temp.Path());
+    const auto [wins, attempts] = WinsInTheCorridor(c.player, temp.Path());
     EXPECT_EQ(attempts, 20) << "every attempt is played to its end";
     EXPECT_GE(wins, c.fewestWins);
     EXPECT_LE(wins, c.mostWins);
