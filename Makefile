@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean screenshots levels-gallery
+.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean screenshots levels-gallery levels-curve
 
 deps:
 	@scripts/install-deps.sh
@@ -41,6 +41,11 @@ test-tsan: deps
 # The start of every level into docs/levels/, and their contact sheet (needs xvfb-run or a display).
 levels-gallery: build
 	scripts/level-gallery.sh $(BUILD)/app/zelvorn
+
+# The difficulty curve measured on the human-like player: docs/levels/curve.md and curve.png.
+levels-curve: build
+	@scripts/install-deps.sh python3-matplotlib
+	python3 scripts/level-curve.py --zelvorn $(BUILD)/app/zelvorn
 
 bench: deps
 	bench/run.sh

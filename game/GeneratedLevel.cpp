@@ -30,11 +30,11 @@ class LevelDraws {
 // The bounds the drawing keeps to, set from the human-like player's measured win rates.
 constexpr double kDeadlyShareLow = 0.15, kDeadlyShareHigh = 0.30;  // of the wrong cells beside each step
 constexpr float kHopLow = 0.67f, kHopHigh = 0.70f;                 // seconds
-constexpr int kSpareBlocksLow = 6, kSpareBlocksHigh = 8;
-constexpr float kSecondsPerPasteLow = 2.2f, kSecondsPerPasteHigh = 2.4f;  // of countdown, at the player's pace
+constexpr int kSpareBlocksLow = 9, kSpareBlocksHigh = 11;
+constexpr float kSecondsPerPasteLow = 2.5f, kSecondsPerPasteHigh = 2.7f;  // of countdown, at the player's pace
 constexpr int kLongestSidestep = 2;                                       // cells along a row before climbing on
 constexpr int kGold = 3;
-constexpr double kRiskLow = 1.5, kRiskHigh = 2.0;
+constexpr double kRiskLow = 1.75, kRiskHigh = 2.25;
 constexpr int kMostDraws = 64;
 
 constexpr std::array<std::array<int, 2>, 4> kSteps = {{{1, 0}, {0, 1}, {0, -1}, {-1, 0}}};
