@@ -68,7 +68,7 @@ def fields(template, kind):
 def settings_of(path):
     template = json.loads(path.read_text())
     countdown, budget = fields(template, "CountdownTimer"), fields(template, "LimitedCubes")
-    return {"hop": fields(template, "GameController")["cubeChangePlaceSpeed"],
+    return {"hop": round(fields(template, "GameController")["cubeChangePlaceSpeed"], 3),
             "blocks": budget["blocksCount"] if budget else None,
             "countdown": countdown["timeRemaining"] if countdown else None}
 
