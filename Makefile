@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test test-asan test-tsan bench fuzz install clean screenshots levels-gallery levels-curve
+.PHONY: deps configure build play test test-power-cut test-asan test-tsan bench fuzz install clean screenshots levels-gallery levels-curve
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,10 @@ play: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The power-cut test at every cut point, with more subsets of the unsynced writes (`make test` tries a spread).
+test-power-cut: build
+	ZELVORN_POWER_CUTS=all $(BUILD)/tests/scenarios/powercut/power_cut_tests
 
 # The whole suite once more under AddressSanitizer and UBSan.
 test-asan: deps

@@ -8,6 +8,7 @@
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/GameController.h"
 #include "sdk/StandIns.h"
 #include "services/MainThreadScheduler.h"
 #include "services/RemoteConfigStore.h"
@@ -20,6 +21,15 @@ float StartBanner() { return RemoteConfigStore::GetValue<float>("start_banner", 
 float SecondsToFirstInterstitial() { return RemoteConfigStore::GetValue<float>("sec_first_inter", 20.0f); }
 float SecondsToNextInterstitial() { return RemoteConfigStore::GetValue<float>("sec_next_inter", 60.0f); }
 float InterstitialInsteadOfReward() { return RemoteConfigStore::GetValue<float>("inter_reward", 0.5f); }
+bool InterstitialAtLevelEnd() { return RemoteConfigStore::GetValue<bool>("inter_at_level_end", false); }
+
+// A level scene whose level has neither been won nor lost: its end panels are still down.
+bool LevelInPlay() {
+  const Zelvorn::GameController* level = Zelvorn::GameController::Instance();
+  if (!level) return false;
+  auto shown = [](const engine::Ref<engine::SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); };
+  return !shown(level->levelWinPanel) && !shown(level->levelOverPanel);
+}
 
 void Complete(const AdsManager::Completion& onCompleted, bool shown) {
   if (onCompleted) onCompleted(shown);
@@ -87,6 +97,11 @@ void AdsManager::PlanNextInterstitial(bool wait) {
 }
 
 void AdsManager::AttemptCycleInterstitial() {
+  if (InterstitialAtLevelEnd() && LevelInPlay()) {
+    engine::TraceComponentEvent(*this, "ads_wait_level_end");
+    WaitForLevelEnd();
+    return;
+  }
   engine::TraceComponentEvent(*this, "ads_attempt", [&] {
     const MainThreadScheduler* scheduler = MainThreadScheduler::Instance().Get();
     return nlohmann::ordered_json{{"ready", provider->IsInterstitialReady()},
@@ -97,6 +112,18 @@ void AdsManager::AttemptCycleInterstitial() {
         if (self && !self->stopped_) self->PlanNextInterstitial(true);
       },
       true);
+}
+
+void AdsManager::WaitForLevelEnd() {
+  // Looked at every pass: the ad comes with the end panel, before a tap on it can start the next level.
+  ScheduleOwn(
+      [](AdsManager& manager) {
+        if (LevelInPlay())
+          manager.WaitForLevelEnd();
+        else
+          manager.AttemptCycleInterstitial();
+      },
+      0.0f);
 }
 
 void AdsManager::ShowInterstitial(Completion onCompleted, bool showWarning) {

@@ -3,7 +3,9 @@
 // it creates the ad provider and, once the remote values are in, shows the banner once after
 // "start_banner" seconds and runs the interstitial cycle: the first attempt after
 // "sec_first_inter" seconds, then one "sec_next_inter" seconds after each attempt has ended
-// (its ad closed, or no ad ready), each ad announced by the warning popup. Its static operations
+// (its ad closed, or no ad ready), each ad announced by the warning popup. With the remote value
+// "inter_at_level_end" true (default false) an attempt that falls due while a level is in play
+// waits for that level's win or loss panel and comes there. Its static operations
 // serve the rest of the game. Every delay counts in the scheduler's frame time; main thread only.
 #include <functional>
 #include <memory>
@@ -63,6 +65,8 @@ class AdsManager : public engine::Component, public IInitializable {
   void ScheduleFirstInterstitial();
   void PlanNextInterstitial(bool wait);
   void AttemptCycleInterstitial();
+  // Attempts the cycle interstitial at the first scheduler pass that finds no level in play.
+  void WaitForLevelEnd();
   void PresentInterstitial(Completion onCompleted, bool showWarning);
   void PresentRewarded(Completion onCompleted);
   // Runs `step` on this manager after `delay` seconds, unless it is gone or stopped by then.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/CallbackStruct.h"
+#include "ads/FullScreenCover.h"
 #include "engine/core/Ref.h"
 
 namespace sdk {
@@ -31,8 +32,10 @@ class MediationInterstitial {
 
  private:
   void OnLoadFailed();
+  void OnDisplayFailed();
   void OnHidden();
 
   sdk::AdMediation& sdk_;
+  FullScreenCover cover_;   // the game stands still under this unit's ads
   engine::LifeToken life_;  // ends with the unit: its subscriptions and retries then do nothing
 };

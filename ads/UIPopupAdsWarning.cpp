@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/GameCover.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
@@ -19,6 +20,17 @@ void UIPopupAdsWarning::Open(std::function<void()> adCall) {
   Object().SetActive(true);
   Tick(2, std::move(adCall));
 }
+
+namespace {
+constexpr std::string_view kWarningCover = "ad_warning";
+}  // namespace
+
+void UIPopupAdsWarning::OnEnabled() {
+  currentAngle = 0.0f;
+  CoverGame(kWarningCover, true);
+}
+
+void UIPopupAdsWarning::OnDisabled() { CoverGame(kWarningCover, false); }
 
 void UIPopupAdsWarning::Dismiss() { Object().SetActive(false); }
 

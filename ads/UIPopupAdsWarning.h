@@ -27,7 +27,9 @@ class UIPopupAdsWarning : public engine::Component {
   // Deactivates the popup's own object.
   void Dismiss();
 
-  void OnEnabled() override { currentAngle = 0.0f; }
+  // Up, it covers the game (GameCover) until it is disabled or destroyed.
+  void OnEnabled() override;
+  void OnDisabled() override;
   // Turns rotatingObject clockwise by rotationSpeed.
   void OnFrame() override;
 

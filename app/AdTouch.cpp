@@ -19,11 +19,4 @@ void ApplyAdTouch(sdk::AdMediation& ads, AdTouch touch) {
     ads.ClickAd();
 }
 
-void KeepFromGameUnderAd(const sdk::AdScreen& screen, engine::FrameInput& input) {
-  if (!screen.fullScreen) return;
-  input.taps.clear();
-  input.keysDown.clear();
-  input.clicks.clear();
-}
-
 }  // namespace zelvorn_app

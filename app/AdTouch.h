@@ -5,9 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/FrameInput.h"
-#include "sdk/ads/AdScreen.h"
-
 namespace sdk {
 class AdMediation;
 }
@@ -21,9 +18,5 @@ std::string_view AdTouchWord(AdTouch touch);
 // The touch a script word names; none for another word.
 std::optional<AdTouch> AdTouchNamed(std::string_view word);
 void ApplyAdTouch(sdk::AdMediation& ads, AdTouch touch);
-
-// A full-screen ad on `screen` covers the game: its taps, keys and clicks are dropped from `input`
-// (the ad's own touches already taken out of it); focus changes still pass.
-void KeepFromGameUnderAd(const sdk::AdScreen& screen, engine::FrameInput& input);
 
 }  // namespace zelvorn_app

@@ -40,7 +40,10 @@ bool AutoplayBot::AfterFrame() {
   const Zelvorn::GameController* level = Zelvorn::GameController::Instance();
   if (!level || stage_ == Stage::Done) return stage_ == Stage::Done;
   const bool lost = Shows(level->levelOverPanel), won = Shows(level->levelWinPanel);
+  // An ad or its warning covers the game: a finger would reach nothing, so the bot waits it out.
+  const bool covered = engine_.GetTime().Holding();
   if (!clicksToMake_.empty()) {  // one button a frame, as a finger would
+    if (covered) return false;
     engine_.PendingInput().clicks.push_back(clicksToMake_.front());
     clicksToMake_.erase(clicksToMake_.begin());
     return false;
@@ -51,7 +54,7 @@ bool AutoplayBot::AfterFrame() {
   }
   if (lost || won)
     EndLevel(*level, won && !lost);
-  else
+  else if (!covered)
     Play(*level);
   return stage_ == Stage::Done;
 }
@@ -174,7 +177,11 @@ void AutoplayBot::EndLevel(const Zelvorn::GameController& level, bool won) {
     stage_ = Stage::Done;
     return;
   }
-  engine_.PendingInput().clicks.push_back(level.levelWinPanel->Path() + "/Next Button");
+  const std::string next = level.levelWinPanel->Path() + "/Next Button";
+  if (engine_.GetTime().Holding())  // the ad that the win brought first
+    clicksToMake_.push_back(next);
+  else
+    engine_.PendingInput().clicks.push_back(next);
   stage_ = Stage::WaitingForLevel;
 }
 

@@ -5,7 +5,7 @@
 // panel while that shows), and plans again after every paste. Before a level's first paste it
 // buys a longer arrow panel in the shop when the level holds that pickup and the gold suffices.
 // On the win panel it presses Next; it plays the level list once from the stored level, and
-// stops at the first lost level.
+// stops at the first lost level. While an ad or its warning covers the game it does nothing.
 //
 // `--autoplay=human` plans the same way but plays as a person does: it notices the preview cube
 // arriving on the plan's next cell, and taps a reaction time later, wherever the preview stands

@@ -26,7 +26,9 @@ std::string SceneFileOf(engine::Engine& engine, const std::string& scene, std::s
   if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc() && ptr == end) {
     const auto* path = engine.Assets().ScenePath(index);
     if (!path) {
-      error = "no scene with build index " + scene + " in " + engine.Assets().BuildListPath().string();
+      // A refused build list has said why in its own line; "no scene" would only repeat it.
+      if (!engine.Assets().BuildListRefused())
+        error = "no scene with build index " + scene + " in " + engine.Assets().BuildListPath().string();
       return {};
     }
     return path->generic_string();

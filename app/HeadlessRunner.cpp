@@ -1,8 +1,11 @@
 #include "app/HeadlessRunner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/RunSummary.h"
@@ -32,6 +35,15 @@ std::optional<int> LevelInPlay() {
   return levels->currentLevelIndex + 1;
 }
 
+bool WriteFrameTimes(const std::filesystem::path& file, const std::vector<double>& microseconds) {
+  std::ofstream out(file);
+  for (double us : microseconds) out << us << '\n';
+  out.close();
+  if (out) return true;
+  std::cerr << "error: cannot write the frame times to " << file.string() << '\n';
+  return false;
+}
+
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
@@ -52,13 +64,19 @@ int RunHeadless(const RunOptions& options) {
     playing.seed = session->Seed();
     bot.emplace(session->GetEngine(), session->FrameTime(), playing);
   }
+  std::vector<double> frameMicroseconds;
   bool scriptQuit = false;
   while (session->FramesRun() < frames && !(scriptQuit = session->FeedScript())) {
+    const auto start = std::chrono::steady_clock::now();
     session->Frame(static_cast<float>(session->FrameTime()));
+    if (options.frameTimes)
+      frameMicroseconds.push_back(
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     if (bot && bot->AfterFrame()) break;
   }
   const RunSummary::End end{options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit};
   session->Finish();
+  if (options.frameTimes && !WriteFrameTimes(*options.frameTimes, frameMicroseconds)) return 2;
   if (!options.quiet) std::cout << summary.Line(end) << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);

@@ -4,6 +4,7 @@
 // the same bytes. It ends with one summary line on stdout (scene, level, frames, pastes, how the
 // level came out and why) unless asked to be quiet.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "app/AutoplayBot.h"
@@ -17,6 +18,9 @@ struct RunOptions : SessionOptions {
   bool quiet = false;             // no summary line
   std::optional<AutoplayOptions> autoplay;  // a bot plays; exit 1 unless it wins the list, or plays every attempt
   std::optional<int> level;                 // 1-based: stored as the level to play before the scene loads
+  // Each frame's wall-clock work in microseconds, one a line, written here at the end: for the
+  // benchmarks only, it never reaches the trace.
+  std::optional<std::filesystem::path> frameTimes;
 };
 
 // Returns the process exit code: 0 after a run, 2 for a refused scene, script, file or folder, 1

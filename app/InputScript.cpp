@@ -74,7 +74,8 @@ class LineReader {
     }
     double frameTime = 0.0;
     if (script_.frameTime) throw Fail("dt is set twice");
-    if (!ParseNumber(value, frameTime) || frameTime <= 0.0) throw Fail("dt takes a positive number of seconds");
+    if (!ParseNumber(value, frameTime) || !(frameTime >= kShortestFrameTime && frameTime <= kLongestFrameTime))
+      throw Fail("dt takes seconds from 0.0001 to 1");
     script_.frameTime = frameTime;
   }
 

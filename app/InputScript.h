@@ -29,9 +29,14 @@ struct ScriptEvent {
   bool focused = true;             // focus: gained (true) or lost (false)
 };
 
+// The frame times a session takes, in seconds: shorter ones make a short run endless (a second at
+// 1e-300 s a frame is never over), longer ones step the game past what a frame can show.
+inline constexpr double kShortestFrameTime = 1e-4;
+inline constexpr double kLongestFrameTime = 1.0;
+
 struct InputScript {
   std::optional<uint64_t> seed;     // "seed" line
-  std::optional<double> frameTime;  // "dt" line, seconds per frame
+  std::optional<double> frameTime;  // "dt" line, seconds per frame, within kShortestFrameTime..kLongestFrameTime
   std::vector<ScriptEvent> events;  // in time order
 };
 

@@ -11,6 +11,7 @@
 #include "app/CombineMeshesCommand.h"
 #include "app/GenerateCommand.h"
 #include "app/HeadlessRunner.h"
+#include "app/InputScript.h"
 #include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
@@ -36,14 +37,26 @@ CLI::Validator AtLeast(double lowest, bool included, const std::string& words) {
       "");
 }
 CLI::Validator Positive() { return AtLeast(0.0, false, "must be positive"); }
+CLI::Validator FrameTime() {
+  return CLI::Validator(
+      [](const std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0') return "\"" + text + "\" is not a number";
+        const bool sane = value >= zelvorn_app::kShortestFrameTime && value <= zelvorn_app::kLongestFrameTime;
+        return sane ? "" : text + " must be from 0.0001 to 1 (seconds)";
+      },
+      "");
+}
 CLI::Validator NotNegative() { return AtLeast(0.0, true, "must be 0 or more"); }
 
 void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
   command.add_option("--scene", o.scene, "Scene to play: a build index from assets/build.json, or a scene file")
       ->capture_default_str();
   command.add_option("--seed", o.seed, "Seed of the shared random generator (default: the script's, else 1)");
-  command.add_option("--dt", o.frameTime, "Fixed frame time in seconds (default: the script's, else 1/60)")
-      ->check(Positive());
+  command
+      .add_option("--dt", o.frameTime, "Fixed frame time in seconds, 0.0001 to 1 (default: the script's, else 1/60)")
+      ->check(FrameTime());
   command.add_option(
       "--script", o.script,
       "Timed inputs, one a line: '<seconds> tap [x y]', '<seconds> key up|down|left|right|space', "
@@ -66,6 +79,8 @@ void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
           ->check(NotNegative());
   run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(NotNegative());
   run.add_flag("--quiet", o.quiet, "No summary line at the end");
+  run.add_option("--frame-times", o.frameTimes,
+                 "Write each frame's wall-clock work here in microseconds, one a line (for benchmarks)");
 }
 
 // The bot's flags, gathered apart: they make `RunOptions::autoplay` only when --autoplay is given.

@@ -1,15 +1,20 @@
 #include "game/GameController.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ComponentTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/mesh/Camera.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/CellJson.h"
 #include "game/CountdownTimer.h"
+#include "game/FallenDebris.h"
 #include "game/GridRounding.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
@@ -21,21 +26,28 @@ namespace {
 
 // The explosion's centre lies one unit behind the play plane, so cubes fly towards the camera.
 constexpr engine::Vec3 kExplosionCentre{0.0f, 0.0f, -1.0f};
-// 1e-5 squared in single precision: closer than this, two positions are the same cell.
-constexpr float kSameCellDistanceSquared = 9.9999994e-11f;
+// A lost level's debris is looked over a slice a frame, and pieces go a few at a time: taking an
+// object out costs microseconds, and ten thousand at once would stall the frame they go in. A
+// piece must be this far below the camera's view to go: its own reach (a unit cube's half
+// diagonal) and the loss's camera shake.
+constexpr size_t kDebrisLookedAtPerFrame = 1000;
+constexpr size_t kDebrisRetiredPerFrame = 150;
+constexpr float kDebrisOutOfSightMargin = 2.0f;
 
 }  // namespace
 
 void GameController::OnCreated() {
   engine::SharedInstance<GameController>::Set(*this);
   engine::Transform& spawner = *cubeSpawner;
+  occupied_.Reserve(static_cast<size_t>(spawner.ChildCount()));
+  placedCubes_.reserve(static_cast<size_t>(spawner.ChildCount()));
   for (int i = 0; i < spawner.ChildCount(); ++i) {
     engine::Transform& cube = spawner.Child(i);
-    occupiedPositions_.push_back(cube.Position());
+    occupied_.Add(cube.Position());
     placedCubes_.push_back(&cube.Object());
   }
-  if (!occupiedPositions_.empty()) {
-    const engine::Vec3 p = occupiedPositions_.back();
+  if (!occupied_.Positions().empty()) {
+    const engine::Vec3 p = occupied_.Positions().back();
     newestCell_ = CubePosition(GridTruncate(p.x), GridTruncate(p.y), GridTruncate(p.z));
     cubeManagerBrain->GetTransform().SetPosition(p);
   }
@@ -50,8 +62,16 @@ void GameController::OnFirstFrame() {
 engine::Routine GameController::PreviewRoutine() {
   while (changePosition) {
     ChoosePreviewCell();
-    co_await engine::Seconds(cubeChangePlaceSpeed);
+    hopPause_ = cubeChangePlaceSpeed;
+    nextHopAt_ = GetEngine().GetTime().Now() + static_cast<double>(hopPause_);
+    co_await engine::Seconds(hopPause_);
   }
+  hopPause_ = 0.0f;
+}
+
+float GameController::SecondsToNextHop() const {
+  if (hopPause_ <= 0.0f) return 0.0f;
+  return static_cast<float>(std::max(0.0, nextHopAt_ - GetEngine().GetTime().Now()));
 }
 
 void GameController::ChoosePreviewCell() {
@@ -89,14 +109,7 @@ bool GameController::SteerPreview(int32_t dx, int32_t dy) {
   return true;
 }
 
-bool GameController::IsCellFree(engine::Vec3 t) const {
-  if (t.y == 0.0f) return false;
-  for (const engine::Vec3& q : occupiedPositions_) {
-    const float dx = q.x - t.x, dy = q.y - t.y, dz = q.z - t.z;
-    if (dx * dx + dy * dy + dz * dz < kSameCellDistanceSquared) return false;
-  }
-  return true;
-}
+bool GameController::IsCellFree(engine::Vec3 t) const { return t.y != 0.0f && !occupied_.Contains(t); }
 
 engine::Vec3 GameController::RoundToGrid(engine::Vec3 position) {
   return engine::Vec3(static_cast<float>(GridRound(position.x)), static_cast<float>(GridRound(position.y)),
@@ -128,7 +141,7 @@ void GameController::PasteCube() {
     return nlohmann::ordered_json{{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}};
   });
   Shake(0.1f, 0.1f);
-  occupiedPositions_.push_back(p);
+  occupied_.Add(p);
   engine::Instantiate(vfx, p, engine::IdentityRotation());
   onPasteNewCube.Invoke();
   // On the first paste hasPasted_ is still unset here: a boxed-in preview does not lose yet.
@@ -155,11 +168,40 @@ void GameController::GameOverBecause(std::string_view cause) {
     body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
   }
   cubeToPlace->Object().SetActive(false);
+  StartRoutine(RetireFallenDebris());
   Shake(0.2f, 0.2f);
   brokenScreenPanel->SetFlag("BrokenScreen", true);
   gameOverDone_ = true;
   onGameLose.Invoke();
   levelOverPanel->SetActive(true);
+}
+
+// Pieces nobody can see again go, so that a lost level costs nothing once its debris has fallen
+// away: simulated and carried, ten thousand of them cost a millisecond a frame for ever. The
+// newest go first: they were the last to become roots of the scene, where removal looks first.
+engine::Routine GameController::RetireFallenDebris() {
+  const engine::Ref<engine::Camera> camera = GetEngine().FindFirstActive<engine::Camera>();
+  std::vector<engine::Ref<engine::SceneObject>> debris(placedCubes_.begin(), placedCubes_.end());
+  size_t next = debris.size();  // the sweep goes from the back
+  while (camera && !debris.empty()) {
+    co_await engine::NextFrame();
+    size_t retired = 0;
+    for (size_t looked = 0; looked < kDebrisLookedAtPerFrame && retired < kDebrisRetiredPerFrame; ++looked) {
+      if (next == 0) {
+        std::erase_if(debris, [](const auto& ref) { return !ref; });
+        next = debris.size();
+        if (next == 0) break;
+      }
+      engine::SceneObject* cube = debris[--next].Get();
+      if (!cube || !camera) continue;
+      const engine::Body* body = cube->GetComponent<engine::Body>();
+      if (!body || !OutOfSightForGood(*camera, cube->GetTransform().Position(), body->Velocity(),
+                                      engine::PhysicsWorld::kGravity, kDebrisOutOfSightMargin))
+        continue;
+      cube->Remove();
+      ++retired;
+    }
+  }
 }
 
 void GameController::GameWin() {

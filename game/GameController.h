@@ -11,6 +11,7 @@
 #include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
+#include "game/OccupiedCells.h"
 
 namespace engine {
 template <class T>
@@ -70,16 +71,22 @@ class GameController : public engine::Component {
 
   // Read-only views for the level's other components and for tests.
   CubePosition NewestCell() const { return newestCell_; }
-  const std::vector<engine::Vec3>& OccupiedPositions() const { return occupiedPositions_; }
+  const std::vector<engine::Vec3>& OccupiedPositions() const { return occupied_.Positions(); }
   const std::vector<engine::Ref<engine::SceneObject>>& PlacedCubes() const { return placedCubes_; }
   bool HasPasted() const { return hasPasted_; }
   bool GameOverDone() const { return gameOverDone_; }
+  // Seconds of game time until the preview hops by itself next, and the pause that wait began
+  // with: a paste moves the preview at once but leaves this clock running. Both 0 once it no
+  // longer hops by itself.
+  float SecondsToNextHop() const;
+  float HopPause() const { return hopPause_; }
 
   void OnCreated() override;
   void OnFirstFrame() override;
 
  private:
   engine::Routine PreviewRoutine();
+  engine::Routine RetireFallenDebris();
   void ChoosePreviewCell();
   bool IsCellFree(engine::Vec3 targetPos) const;
   static engine::Vec3 RoundToGrid(engine::Vec3 position);
@@ -87,10 +94,12 @@ class GameController : public engine::Component {
 
   CubePosition newestCell_;
   std::vector<engine::Ref<engine::SceneObject>> placedCubes_;
-  std::vector<engine::Vec3> occupiedPositions_;
+  OccupiedCells occupied_;
   bool hasPasted_ = false;
   bool gameOverDone_ = false;
   bool firstPasteDone_ = false;
+  float hopPause_ = 0.0f;   // seconds; 0 while the preview does not hop by itself
+  double nextHopAt_ = 0.0;  // game time (Time::Now) of the next hop
   engine::Ref<LimitedCubes> blockBudget_;
   engine::Ref<CountdownTimer> countdown_;
 };

@@ -75,6 +75,8 @@ void LevelSystem::OnFrame() {
 
 void LevelSystem::OnQuitting() {
   engine::Preferences& prefs = GetEngine().StoredPreferences();
+  // The random flag without the index it goes with would start the next launch elsewhere.
+  const engine::Preferences::Transaction quitting(prefs);
   prefs.SetInt(kRandomKey, randomizeLevelsAfterLastLevel ? 1 : 0);
   prefs.SetInt(kLevelKey, currentLevelIndex);
 }

@@ -71,8 +71,19 @@ int32_t UpgradeSystem::ReadStored(const std::string& key, int32_t fallback, int3
   return fallback;
 }
 
+// A level above the shop's stars was bought all the same (a later version may sell more of them):
+// it is kept as stored, stars past the last one skipped, rather than throwing the purchases away.
+int32_t UpgradeSystem::ReadStoredLevel(const PowerUpgrade& upgrade) {
+  const std::string key = LevelKey(upgrade);
+  const int32_t stored = GetEngine().StoredPreferences().GetInt(key, upgrade.upgradeLevel);
+  if (stored <= upgrade.MaxLevel()) return ReadStored(key, upgrade.upgradeLevel, 0, upgrade.MaxLevel());
+  engine::LogWarning(Object().Path() + ": stored \"" + key + "\" holds " + std::to_string(stored) + ", above the " +
+                     std::to_string(upgrade.MaxLevel()) + " levels the shop sells; keeping it");
+  return stored;
+}
+
 void UpgradeSystem::LoadEntry(PowerUpgrade& upgrade) {
-  upgrade.upgradeLevel = ReadStored(LevelKey(upgrade), upgrade.upgradeLevel, 0, upgrade.MaxLevel());
+  upgrade.upgradeLevel = ReadStoredLevel(upgrade);
   if (upgrade.upgradeLevel == upgrade.MaxLevel()) {
     ShowMax(upgrade);
     ShowDuration(upgrade);
@@ -120,15 +131,20 @@ void UpgradeSystem::Upgrade(int32_t index) {
     return;
   }
   const int32_t paid = upgrade.upgradePrice;
-  bank.SpendGold(paid);
-  upgrade.upgradePrice = upgrade.currentPrice = RaisedPrice(upgrade.upgradePrice, upgrade.priceMultiplier);
-  upgrade.powerPriceText->SetText(std::to_string(upgrade.upgradePrice));
-  upgrade.onUpgradePower.Invoke();
-  engine::Preferences& prefs = GetEngine().StoredPreferences();
-  prefs.SetInt(PriceKey(upgrade), upgrade.upgradePrice);
-  ++upgrade.upgradeLevel;
-  ShowDuration(upgrade);
-  prefs.SetInt(LevelKey(upgrade), upgrade.upgradeLevel);
+  {
+    // Gold, price and level reach the disk together: a kill between them would keep the gold
+    // paid without the level bought, or the raised price without it.
+    engine::Preferences& prefs = GetEngine().StoredPreferences();
+    const engine::Preferences::Transaction purchase(prefs);
+    bank.SpendGold(paid);
+    upgrade.upgradePrice = upgrade.currentPrice = RaisedPrice(upgrade.upgradePrice, upgrade.priceMultiplier);
+    upgrade.powerPriceText->SetText(std::to_string(upgrade.upgradePrice));
+    upgrade.onUpgradePower.Invoke();
+    prefs.SetInt(PriceKey(upgrade), upgrade.upgradePrice);
+    ++upgrade.upgradeLevel;
+    ShowDuration(upgrade);
+    prefs.SetInt(LevelKey(upgrade), upgrade.upgradeLevel);
+  }
   ShowStar(upgrade, upgrade.upgradeLevel - 1);
   engine::TraceComponentEvent(*this, "purchase", [&] {
     return nlohmann::ordered_json{{"index", index}, {"price", paid}, {"level", upgrade.upgradeLevel}};

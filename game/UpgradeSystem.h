@@ -57,6 +57,8 @@ class UpgradeSystem : public engine::Component {
   PowerUpgrade* Entry(int32_t index, std::string_view caller);
   int32_t IndexOf(const PowerUpgrade& upgrade) const;
   int32_t ReadStored(const std::string& key, int32_t fallback, int32_t lowest, int32_t highest);
+  // The entry's stored level, a damaged one read as the entry's own, with one warning.
+  int32_t ReadStoredLevel(const PowerUpgrade& upgrade);
   void LoadEntry(PowerUpgrade& upgrade);
   void ShowMax(PowerUpgrade& upgrade) const;
 };

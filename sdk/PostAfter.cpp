@@ -8,7 +8,7 @@ namespace {
 
 void PostAt(const GuardedPosts& posts, engine::Engine& engine, double time, std::function<void()> task) {
   posts.Post(engine.MainThread(), [&posts, &engine, time, task = std::move(task)]() mutable {
-    if (engine.GetTime().Now() >= time) {
+    if (engine.GetTime().ServiceNow() >= time) {
       task();
       return;
     }
@@ -23,7 +23,7 @@ void PostAfter(const GuardedPosts& posts, engine::Engine& engine, float seconds,
     posts.Post(engine.MainThread(), std::move(task));
     return;
   }
-  PostAt(posts, engine, engine.GetTime().Now() + seconds, std::move(task));
+  PostAt(posts, engine, engine.GetTime().ServiceNow() + seconds, std::move(task));
 }
 
 }  // namespace sdk

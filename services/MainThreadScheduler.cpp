@@ -17,7 +17,8 @@ void MainThreadScheduler::OnCreated() {
 }
 
 void MainThreadScheduler::OnFrame() {
-  const float elapsed = GetEngine().GetTime().Delta();
+  // The ads' clocks (the warning's countdown, the cycle) run on while an ad holds game time.
+  const float elapsed = GetEngine().GetTime().ServiceDelta();
   // Downwards by index: actions only ever append, behind the walk, so every index below the
   // current one still names the job it named when the pass began.
   for (size_t i = pendingJobs.size(); i-- > 0;) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs parameterless actions on the main thread after a delay counted down in scaled frame
-// time. One scheduler is registered at a time; it lives as long as its scene object.
+// time, also while an ad holds game time (Time::ServiceDelta). One scheduler is registered at a time; it lives as long
+// as its scene object.
 #include <functional>
 #include <vector>
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <iomanip>
 #include <sstream>
 
 namespace levelcheck {
@@ -20,7 +22,39 @@ constexpr int kUnreachable = INT_MAX / 2;
 // The hop order of the preview cube, kept so that equal paths are chosen the same way every run.
 constexpr std::array<std::array<int, 2>, 4> kSteps = {{{1, 0}, {0, 1}, {0, -1}, {-1, 0}}};
 
+// Cells of the largest plane the check lays out, a few megabytes: far beyond any level worth
+// shipping, and short of where a zone placed at a hostile coordinate would take it.
+constexpr double kMaxPlaneCells = 4'194'304;
+
 enum class Kind : uint8_t { Free, Taken, Deadly };
+
+// Why the level's plane is too large to lay out, or "" when it is not; the same extent as Plane's,
+// taken in doubles so that no coordinate can overflow on the way.
+std::string PlaneTooLarge(const LevelLayout& level) {
+  double lo[2] = {double(level.newest.x), double(level.newest.y)};
+  double hi[2] = {lo[0], lo[1]};
+  bool finite = true;
+  auto include = [&](float x, float y) {
+    finite = finite && std::isfinite(x) && std::isfinite(y);
+    lo[0] = std::min(lo[0], std::trunc(double(x)) - 1);
+    lo[1] = std::min(lo[1], std::trunc(double(y)) - 1);
+    hi[0] = std::max(hi[0], std::trunc(double(x)) + 1);
+    hi[1] = std::max(hi[1], std::trunc(double(y)) + 1);
+  };
+  for (const Cell& c : level.taken) include(static_cast<float>(c.x), static_cast<float>(c.y));
+  for (const auto* zones : {&level.killZones, &level.winZones})
+    for (const Box& b : *zones) {
+      include(b.min[0], b.min[1]);
+      include(b.max[0], b.max[1]);
+    }
+  if (!finite) return "the level holds a zone at a coordinate that is not a number";
+  const double cells = (hi[0] - lo[0] + 1 + 2 * kRegionMargin) * (hi[1] - lo[1] + 1 + 2 * kRegionMargin);
+  if (cells <= kMaxPlaneCells) return "";
+  std::ostringstream out;
+  out << "the level spans " << std::fixed << std::setprecision(0) << cells << " cells of its plane, more than the "
+      << kMaxPlaneCells << " the check lays out";
+  return out.str();
+}
 
 // The level's plane as a grid around everything it holds: what each cell is, and how many
 // pastes it is from a win zone at best.
@@ -197,6 +231,8 @@ float SecondsNeeded(const LevelLayout& level, int pastes) {
 
 PathSearch FindWinningPath(const LevelLayout& level) {
   PathSearch result;
+  result.refusal = PlaneTooLarge(level);
+  if (!result.refusal.empty()) return result;
   const Plane plane(level);
   if (!plane.HasWinZone()) {
     result.refusal = "the level has no win zone";

@@ -49,6 +49,7 @@ PlayPlane ReadPlayPlane(const engine::Engine& engine) {
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
   if (!controller || !controller->IsActiveAndEnabled()) return plane;
   plane.z = controller->NewestCell().z;
+  plane.hop = zelvorn_app::ReadHopClock();
   const Zelvorn::MainCubeManager* mainCube = Zelvorn::MainCubeManager::Instance();
   CubeSet cubes;  // looked up per mesh: a level may hold thousands of cubes
   for (const auto& cube : controller->PlacedCubes())

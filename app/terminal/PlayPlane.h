@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/HopClock.h"
+
 namespace engine {
 class Engine;
 }
@@ -24,9 +26,10 @@ struct CellMark {
 };
 
 struct PlayPlane {
-  std::optional<int32_t> z;       // the plane; none while no level is running
-  std::vector<CellMark> marks;    // in the scene's order, several per cell possible
-  std::optional<CellMark> focus;  // the main cube's cell: the view keeps it in sight
+  std::optional<int32_t> z;                  // the plane; none while no level is running
+  std::vector<CellMark> marks;               // in the scene's order, several per cell possible
+  std::optional<CellMark> focus;             // the main cube's cell: the view keeps it in sight
+  std::optional<zelvorn_app::HopClock> hop;  // when the preview hops next, if it hops by itself
 };
 
 // The running level's play plane, or an empty one (no `z`) without a game controller.

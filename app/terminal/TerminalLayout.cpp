@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "app/terminal/HopGlyph.h"
+
 namespace zelvorn_terminal {
 
 namespace {
@@ -235,8 +237,13 @@ KindSet DrawGrid(TerminalFrame& frame, const PlayPlane& plane, const GridWindow&
     if (static_cast<int>(m.kind) <= top) continue;
     top = static_cast<int>(m.kind);
     const CellLook look = LookOf(m.kind);
-    frame.Put(x + 1 + static_cast<int>(column) * kCellColumns, y + 1 + static_cast<int>(row), GlyphsOf(m, look),
-              look.style);
+    const int at = x + 1 + static_cast<int>(column) * kCellColumns;
+    if (m.kind == CellKind::Preview && plane.hop) {
+      const HopGlyph hop = HopGlyphOf(*plane.hop);
+      frame.Put(at, y + 1 + static_cast<int>(row), hop.glyphs, hop.style);
+    } else {
+      frame.Put(at, y + 1 + static_cast<int>(row), GlyphsOf(m, look), look.style);
+    }
   }
   KindSet kinds = 0;
   for (const int top : shown)

@@ -26,7 +26,6 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
       if (ads) {
         const sdk::AdScreen screen = ads->Screen();
         for (const zelvorn_app::AdTouch touch : TakeAdInput(screen, input.game)) session.TouchAd(touch);
-        zelvorn_app::KeepFromGameUnderAd(screen, input.game);
       }
       zelvorn_app::RouteArrowKeys(engine, input.game);
       engine.PendingInput().Append(std::move(input.game));

@@ -13,7 +13,7 @@ void FrameRenderer::Draw(engine::Engine& engine, engine::Vec2 size, float second
   const std::optional<SceneView> view = scene_.Draw(engine, size, seconds);
   // Asking for the physics world makes one; without debug lines the window never does.
   if (lines_ && view) lines_->Draw(engine.System<engine::PhysicsWorld>().DebugLines(), *view);
-  ui_.Draw(engine, size, seconds, banner);
+  ui_.Draw(engine, size, seconds, view, banner);
 }
 
 }  // namespace zelvorn_window

@@ -82,7 +82,6 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
       }
       const sdk::AdScreen ads = sdk::StandIns::Current().GetAdMediation().Screen();
       for (const zelvorn_app::AdTouch touch : TakeAdTaps(ads, game.taps, window->Size())) session->TouchAd(touch);
-      zelvorn_app::KeepFromGameUnderAd(ads, game);
       zelvorn_app::RouteArrowKeys(engine, game);
       engine.PendingInput().Append(std::move(game));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/AdOverlay.h"
+#include "app/window/HopRing.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/StackedTexts.h"
 #include "engine/ui/UiDrawItem.h"
@@ -55,7 +56,8 @@ void DrawSwitch(ImDrawList& drawList, const engine::PixelRect& rect, bool on, fl
 
 UiRenderer::UiRenderer(const std::filesystem::path& assetsFolder) : sprites_(assetsFolder) {}
 
-void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds, std::string_view banner) {
+void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds,
+                      const std::optional<SceneView>& view, std::string_view banner) {
   engine::UiSystem& ui = engine.System<engine::UiSystem>();
   ui.Layout(screenSize);
   effects_.Advance(engine, seconds, screenSize);
@@ -63,6 +65,7 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   // Text is culled glyph by glyph against the clip rect before our transforms move it; a wide
   // one keeps rotated and sliding text whole (the screen's own edges still clip the pixels).
   drawList.PushClipRect(ImVec2(-screenSize.x, -screenSize.y), ImVec2(2.0f * screenSize.x, 2.0f * screenSize.y));
+  if (view) DrawHopRing(drawList, *view, screenSize);
   const auto& items = ui.DrawList();
   const std::vector<bool> drawn = engine::NewestTextsOnly(items);
   for (size_t i = 0; i < items.size(); ++i)

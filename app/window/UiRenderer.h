@@ -6,11 +6,13 @@
 // then the ads on top (AdOverlay). Draws with Dear ImGui over whatever is in the framebuffer.
 // Needs a current context.
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "app/window/FlagEffects.h"
 #include "app/window/ImGuiLayer.h"
 #include "app/window/LossReason.h"
+#include "app/window/SceneView.h"
 #include "app/window/SpriteLibrary.h"
 #include "app/window/UiFonts.h"
 #include "engine/core/Math.h"
@@ -30,7 +32,9 @@ class UiRenderer {
 
   // Lays the canvases out on a screen of `screenSize` px and draws them, the flag effects
   // `seconds` further on; a `banner` (the window's pause) goes over everything on a dimmed screen.
-  void Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds, std::string_view banner = {});
+  // Under it all, the preview's hop ring, placed by the scene's `view` (none: no ring).
+  void Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds, const std::optional<SceneView>& view,
+            std::string_view banner = {});
 
  private:
   void DrawBanner(ImDrawList& drawList, engine::Vec2 screenSize, std::string_view banner);

@@ -51,12 +51,32 @@ void PrintSetupLine(const Options& options, const level_bench::LevelRun& run) {
               layout.Width(), layout.Rows(), run.AssetsMilliseconds(), kCameraNote);
 }
 
-// The frame of the loss, and those after it while the debris falls.
+// Frames 3 s after the loss and later: by then the debris has fallen out of sight.
+constexpr int64_t kDebrisOutOfSightFrames = 180;
+
+// The frame of the loss, those after it while the debris falls, and those once it is out of sight.
 void PrintLossLine(const std::vector<double>& frameMicroseconds, int64_t lostAtFrame) {
   const auto loss = frameMicroseconds.begin() + (lostAtFrame - 1);
   const std::vector<double> after(loss + 1, frameMicroseconds.end());
-  std::printf("# loss_frame_us=%.1f frames_after=%zu after_max_us=%.1f after_median_us=%.1f\n", *loss, after.size(),
-              after.empty() ? 0.0 : *std::max_element(after.begin(), after.end()), after.empty() ? 0.0 : Median(after));
+  const auto outOfSight = std::min(loss + 1 + kDebrisOutOfSightFrames, frameMicroseconds.end());
+  const std::vector<double> late(outOfSight, frameMicroseconds.end());
+  std::printf(
+      "# loss_frame_us=%.1f frames_after=%zu after_max_us=%.1f after_median_us=%.1f late_max_us=%.1f "
+      "late_median_us=%.1f\n",
+      *loss, after.size(), after.empty() ? 0.0 : *std::max_element(after.begin(), after.end()),
+      after.empty() ? 0.0 : Median(after), late.empty() ? 0.0 : *std::max_element(late.begin(), late.end()),
+      late.empty() ? 0.0 : Median(late));
+}
+
+// The frames with a tap, up to a loss: a paste's cost, which should not grow with N.
+void PrintTapLine(const std::vector<double>& frameMicroseconds, int64_t lostAtFrame) {
+  std::vector<double> taps;
+  const auto last = lostAtFrame > 0 ? lostAtFrame - 1 : static_cast<int64_t>(frameMicroseconds.size());
+  for (int64_t frame = level_bench::kTapEvery; frame <= last; frame += level_bench::kTapEvery)
+    taps.push_back(frameMicroseconds[static_cast<size_t>(frame - 1)]);
+  if (taps.empty()) return;
+  std::printf("# taps_timed=%zu tap_median_us=%.1f tap_max_us=%.1f\n", taps.size(), Median(taps),
+              *std::max_element(taps.begin(), taps.end()));
 }
 
 // 0 when the run reached the scenario's reference results (or the table has none for it), else
@@ -101,6 +121,7 @@ int RunFrames(const Options& options) {
   std::printf("# lost_at_frame=%lld first_frame_us=%.1f median_frame_us=%.1f max_frame_us=%.1f in frame %lld\n",
               static_cast<long long>(run.LostAtFrame()), frameMicroseconds.front(), Median(frameMicroseconds), *slowest,
               static_cast<long long>(slowest - frameMicroseconds.begin() + 1));
+  PrintTapLine(frameMicroseconds, run.LostAtFrame());
   if (run.LostAtFrame() > 0) PrintLossLine(frameMicroseconds, run.LostAtFrame());
   PrintSetupLine(options, run);
   run.Finish();

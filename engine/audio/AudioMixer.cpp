@@ -58,11 +58,21 @@ bool AudioMixer::GetParameter(std::string_view name, float& out) const {
   return true;
 }
 
+void AudioMixer::SetDuck(std::string_view group, float decibels) {
+  auto it = groups_.find(group);
+  if (it == groups_.end() || it->second.duck == decibels) return;
+  it->second.duck = decibels;
+  if (engine_.GetTrace().Enabled())
+    engine_.GetTrace().Record(engine_.GetTime().Frame(), "mixer_duck", {{"group", group}, {"db", decibels}});
+  SendGains();
+}
+
 float AudioMixer::GroupGain(std::string_view group) const {
   auto it = groups_.find(group);
   if (it == groups_.end()) return 0.0f;
   float gain = 1.0f;
-  for (; it != groups_.end(); it = groups_.find(it->second.parent)) gain *= DecibelsToGain(it->second.decibels);
+  for (; it != groups_.end(); it = groups_.find(it->second.parent))
+    gain *= DecibelsToGain(it->second.decibels - it->second.duck);
   return gain;
 }
 

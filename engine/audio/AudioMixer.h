@@ -36,7 +36,11 @@ class AudioMixer : public EngineSystem {
   void SetParameter(std::string_view name, float decibels);
   // The parameter's volume in dB; false (and `out` untouched) when it is not exposed.
   bool GetParameter(std::string_view name, float& out) const;
-  // Linear gain of a group with every parent's included; 0 for an unknown group.
+  // Lowers `group` by `decibels` below its own volume (0: not ducked), apart from its parameter,
+  // so that what the player set comes back when the duck ends. Written to the trace as
+  // "mixer_duck" {"group", "db"} when it changes; an unknown group is ignored.
+  void SetDuck(std::string_view group, float decibels);
+  // Linear gain of a group with every parent's and every duck included; 0 for an unknown group.
   float GroupGain(std::string_view group) const;
 
   // Starts a play through the output and returns its id (request.playId is filled in).
@@ -52,6 +56,7 @@ class AudioMixer : public EngineSystem {
   struct Group {
     std::string parent;  // "" for a top group
     float decibels = 0.0f;
+    float duck = 0.0f;  // dB below `decibels`
   };
   void SendGains();
 

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/DeferredCalls.h"
 #include "engine/core/RoutineList.h"
@@ -95,6 +96,7 @@ SceneObject& Engine::Adopt(std::unique_ptr<SceneObject> object, Transform* paren
   if (parent) {
     ref.parent_ = &parent->Object();
     ref.parent_->children_.push_back(std::move(object));
+    ref.transform_.ListIn(*parent);
   } else {
     ref.parent_ = nullptr;
     roots_.push_back(std::move(object));
@@ -197,11 +199,13 @@ void Engine::Reparent(SceneObject& object, SceneObject* parent) {
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
   std::unique_ptr<SceneObject> owned;
   if (object.parent_) {
+    object.transform_.Unlist();
     owned = object.parent_->children_.Take(object);
-  } else if (auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& o) { return o.get() == &object; });
-             it != roots_.end()) {
+  } else if (auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& o) { return o.get() == &object; });
+             it != roots_.rend()) {
+    // From the back: the roots that go are mostly the newest (effects, a lost level's debris).
     owned = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
   }
   if (owned) object.parent_ = nullptr;  // adopted next, or destroyed
   return owned;
@@ -337,6 +341,15 @@ void Engine::ApplySceneLoad() {
 
 void Engine::TakeInput() {
   FrameInput input = std::exchange(pendingInput_, {});
+  if (time_.Held() && !(input.taps.empty() && input.keysDown.empty() && input.clicks.empty())) {
+    // What holds the game covers it: its taps, keys and clicks are the cover's, not the game's.
+    if (trace_.Enabled())
+      trace_.Record(time_.Frame(), "input_held",
+                    {{"taps", input.taps.size()}, {"keys", input.keysDown.size()}, {"clicks", input.clicks.size()}});
+    input.taps.clear();
+    input.keysDown.clear();
+    input.clicks.clear();
+  }
   input_.BeginFrame();
   for (const std::string& key : input.keysDown) input_.PressKey(key);
   if (input.focus) {
@@ -373,7 +386,8 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 
 void Engine::Frame(float unscaledDelta) {
   ApplySceneLoad();  // 1
-  time_.BeginFrame(unscaledDelta);
+  if (time_.BeginFrame(unscaledDelta) && trace_.Enabled())
+    trace_.Record(time_.Frame(), "game_time", {{"held", time_.Held()}});
   const HookWalk walk(*this);
   TakeInput();                                                                            // 2
   RunFirstFrameHooks();                                                                   // 3

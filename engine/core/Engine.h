@@ -4,8 +4,8 @@
 // The frame, in this order (Engine::Frame):
 //  1. A scene load requested during the last frame happens: objects not marked to survive are
 //     disabled and destroyed, the new scene is built.
-//  2. Input for this frame is taken (keys, taps and clicks, focus changes); tasks queued for the
-//     main thread run.
+//  2. Input for this frame is taken (keys, taps and clicks, focus changes; a held frame, see
+//     Time::SetHold, drops all but the focus changes); tasks queued for the main thread run.
 //  3. Before-first-frame hooks of components that have not had theirs (also of components
 //     created during this phase).
 //  4. Physics (systems' PhysicsPhase): fixed steps over scaled time, trigger contacts.

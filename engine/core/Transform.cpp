@@ -27,7 +27,27 @@ const LifeToken& Transform::Life() const { return owner_.Life(); }
 
 void Transform::Touch() {
   lastChange_ = ++changeClock_;
-  for (Transform* t = Parent(); t; t = t->Parent()) t->descendantChange_ = lastChange_;
+  Transform* child = this;
+  for (Transform* t = Parent(); t; child = t, t = t->Parent()) {
+    t->descendantChange_ = lastChange_;
+    child->ListIn(*t);
+  }
+}
+
+void Transform::ListIn(Transform& parent) {
+  if (touchedPlace_ >= 0) return;
+  touchedPlace_ = static_cast<int32_t>(parent.touchedChildren_.size());
+  parent.touchedChildren_.push_back(this);
+}
+
+void Transform::Unlist() {
+  Transform* parent = Parent();
+  if (touchedPlace_ < 0 || !parent) return;
+  std::vector<Transform*>& list = parent->touchedChildren_;
+  list[static_cast<size_t>(touchedPlace_)] = list.back();
+  list[static_cast<size_t>(touchedPlace_)]->touchedPlace_ = touchedPlace_;
+  list.pop_back();
+  touchedPlace_ = -1;
 }
 
 void Transform::SetLocalPosition(Vec3 position) {

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -59,6 +60,24 @@ class Transform {
   // same (a layer change).
   void MarkChanged() { Touch(); }
   static uint64_t ChangeClock() { return changeClock_; }
+  // Calls `visit` for each child set, or with a set below it, since the last call (and each
+  // child adopted since), once each and in no set order, then forgets them: a mirror reaches
+  // the one changed cube among a spawner's thousands without looking at the others. Only a
+  // subtree the mirror skips (DescendantChange not past its clock) may keep stale entries.
+  template <class F>
+  void ForEachTouchedChild(F&& visit) {
+    // By place: a visit may touch a child again, which lists it anew at the end.
+    for (size_t i = 0; i < touchedChildren_.size(); ++i) {
+      Transform& child = *touchedChildren_[i];
+      child.touchedPlace_ = -1;
+      visit(child);
+    }
+    touchedChildren_.clear();
+  }
+  void ForgetTouchedChildren() {
+    for (Transform* child : touchedChildren_) child->touchedPlace_ = -1;
+    touchedChildren_.clear();
+  }
 
  private:
   friend class Engine;
@@ -68,6 +87,9 @@ class Transform {
   void MarkReparented() { reparented_ = ++changeClock_; }
   // The newest change or move in this transform and its ancestors.
   uint64_t LastChangeOrMove() const;
+  // Into `parent`'s touched children, unless there already; out of its parent's.
+  void ListIn(Transform& parent);
+  void Unlist();
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -75,7 +97,9 @@ class Transform {
   Vec3 localScale_{1.0f};
   uint64_t lastChange_ = 0;
   uint64_t descendantChange_ = 0;
-  uint64_t reparented_ = 0;  // the change clock when the object last came under a parent
+  uint64_t reparented_ = 0;                  // the change clock when the object last came under a parent
+  std::vector<Transform*> touchedChildren_;  // see ForEachTouchedChild
+  int32_t touchedPlace_ = -1;                // in the parent's touchedChildren_; -1: not there
   // The last LocalToWorld, kept while neither this transform nor an ancestor has changed or moved
   // to another parent since: a camera, a follow target and a margins box read theirs every frame.
   mutable Mat4 world_{1.0f};

@@ -88,8 +88,10 @@ void AssetLibrary::ReadBuildList() {
     if (!text) throw DataError(file.string(), "", error);
     *buildList_ = ParseBuildList(*text, file.string(), CompiledSchema(BuildSchemaPath()));
   } catch (const DataError& e) {
+    buildListRefused_ = true;
     LogError(e.what());
   } catch (const std::exception& e) {  // the schema itself could not be read
+    buildListRefused_ = true;
     LogError(file.string() + ": " + e.what());
   }
 }

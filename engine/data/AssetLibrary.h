@@ -39,6 +39,8 @@ class AssetLibrary {
   // error line naming the file and the JSON pointer.
   const std::filesystem::path* ScenePath(int buildIndex);
   int BuildIndexOf(const std::filesystem::path& assetRelativePath);  // -1 when not listed
+  // The build list was read and refused: its error line has been given.
+  bool BuildListRefused() const { return buildListRefused_; }
   std::filesystem::path BuildListPath() const { return root_ / "build.json"; }
   // The build list's schema, beside the scene schema.
   std::filesystem::path BuildSchemaPath() const { return schemaFile_.parent_path() / "build.schema.json"; }
@@ -55,6 +57,7 @@ class AssetLibrary {
   std::vector<std::string> loading_;  // files being loaded right now, to refuse template cycles
   std::optional<DataError> lastError_;
   std::optional<std::vector<std::filesystem::path>> buildList_;
+  bool buildListRefused_ = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,14 @@ using nlohmann::json;
 
 using Path = JsonPointerPath;
 
-constexpr const char* kBeyondFloat = "expected a number within the float range (about ±3.4e38)";
+// Every float of level data, coordinates and sizes above all, stays within this: past it a
+// sphere's reach or a zone's place would make the physics grid and the level check count cells
+// beyond any memory, and float steps grow coarser than a cube.
+constexpr double kLevelNumberLimit = 1e6;
+// Far deeper than any record of records a level holds, and shallow enough for the walks over a
+// value (its hash, its comparison, its copy), which take a call per level.
+constexpr size_t kFieldValueDepth = 64;
+constexpr const char* kBeyondLevelRange = "expected a number from -1000000 to 1000000 (the range of level data)";
 
 bool IsInt32(const json& integer) {
   return integer.is_number_unsigned() ? integer.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
@@ -36,9 +43,7 @@ bool IsInt32(const json& integer) {
                                             integer.get<int64_t>() <= std::numeric_limits<int32_t>::max();
 }
 
-bool IsFloat(const json& number) {
-  return std::abs(number.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
-}
+bool IsLevelNumber(const json& number) { return std::abs(number.get<double>()) <= kLevelNumberLimit; }
 
 // The file's bytes, read at once into a buffer of its size and the parser's padding; nothing when
 // it is no regular file or cannot be opened (a folder opens, and then reports a size no buffer can
@@ -220,6 +225,8 @@ class Loader {
   // of the same shape that sets the same one (a level's cubes all set the same mesh and colour),
   // which has passed the same check; such repeats are found in the file, before any is made.
   const json& KeepValue(const FieldShape& shape, const JsonNode& value, const Path& pointer) {
+    if (JsonDepth(value) > kFieldValueDepth)
+      Fail(pointer, "nested deeper than " + std::to_string(kFieldValueDepth) + " levels of arrays and objects");
     const size_t hash = HashJsonNode(value);
     for (auto [it, end] = shared_.equal_range(hash); it != end; ++it)
       if (it->second.shape == &shape && SameJsonNode(*it->second.source, value)) return *it->second.value;
@@ -303,10 +310,9 @@ class Loader {
     for (size_t i = 0; i < v.size(); ++i) CheckFloat(v[i], Path(pointer, i));
   }
 
-  // Fields hold floats: a larger number would load as infinity and spread through the level.
   void CheckFloat(const json& v, const Path& pointer) {
     if (!v.is_number()) Fail(pointer, "expected a number");
-    if (!IsFloat(v)) Fail(pointer, kBeyondFloat);
+    if (!IsLevelNumber(v)) Fail(pointer, kBeyondLevelRange);
   }
 
   void CheckEnum(const EnumInfo& info, const json& v, const Path& pointer) {
@@ -400,8 +406,8 @@ class Loader {
   }
 
   void CheckArgument(ArgumentKind expected, const json* argument, const Path& pointer, const Path& bindingPointer) {
-    if (expected == ArgumentKind::Float && argument && argument->is_number() && !IsFloat(*argument))
-      Fail(pointer, kBeyondFloat);
+    if (expected == ArgumentKind::Float && argument && argument->is_number() && !IsLevelNumber(*argument))
+      Fail(pointer, kBeyondLevelRange);
     const bool ok = [&] {
       if (!argument) return expected == ArgumentKind::None;
       switch (expected) {

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/data/JsonTreeBuilder.h"
 
@@ -188,6 +190,19 @@ size_t HashJsonNode(const JsonNode& node) {
     default:
       return hash;
   }
+}
+
+size_t JsonDepth(const JsonNode& node) {
+  size_t deepest = 0;
+  std::vector<std::pair<const JsonNode*, size_t>> open{{&node, 0}};
+  while (!open.empty()) {
+    const auto [at, depth] = open.back();
+    open.pop_back();
+    if (at->kind != JsonKind::Array && at->kind != JsonKind::Object) continue;
+    deepest = std::max(deepest, depth + 1);
+    for (const JsonNode& child : at->Children()) open.emplace_back(&child, depth + 1);
+  }
+  return deepest;
 }
 
 }  // namespace engine

@@ -101,5 +101,8 @@ nlohmann::json ToJson(const JsonNode& node);
 // Same kind, same contents, floats bit for bit (1 is not 1.0, nor 0.0 -0.0), as of their ToJson.
 bool SameJsonNode(const JsonNode& a, const JsonNode& b);
 size_t HashJsonNode(const JsonNode& node);
+// Levels of arrays and objects from node down, 0 for a scalar; counted without a call per level,
+// so that a caller can refuse a depth the recursive walks above would not survive.
+size_t JsonDepth(const JsonNode& node);
 
 }  // namespace engine

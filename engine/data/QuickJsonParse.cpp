@@ -83,9 +83,16 @@ class TreeReader {
     return tree_.KeepString(std::string_view(field.unescaped_key()));
   }
 
-  std::string_view ReadString(ondemand::value value) {
-    // The token starts at the opening quote.
-    if (std::optional<std::string_view> plain = Unescaped(value.raw_json_token().data() + 1)) return *plain;
+  // A string viewed in place is only looked at, and simdjson skips a value it did not take without
+  // checking what follows it: that is checked here, the token ending where the next structural
+  // character stands. `closer`: the end of the container the string is in.
+  std::string_view ReadString(ondemand::value value, char closer) {
+    const std::string_view token = value.raw_json_token();  // from the opening quote
+    if (std::optional<std::string_view> plain = Unescaped(token.data() + 1)) {
+      const char next = token.data()[token.size()];
+      if (next != ',' && next != closer) throw LeaveToPlainParser{};
+      return *plain;
+    }
     return tree_.KeepString(std::string_view(value.get_string()));
   }
 
@@ -94,18 +101,18 @@ class TreeReader {
     for (ondemand::field field : object) {
       const std::string_view key = ReadKey(field);
       builder_.Key(key);
-      Read(field.value(), depth);
+      Read(field.value(), depth, '}');
     }
     builder_.Close();
   }
 
   void ReadArray(ondemand::array array, size_t depth) {
     builder_.Open(JsonKind::Array);
-    for (ondemand::value item : array) Read(item, depth);
+    for (ondemand::value item : array) Read(item, depth, ']');
     builder_.Close();
   }
 
-  void Read(ondemand::value value, size_t depth) {
+  void Read(ondemand::value value, size_t depth, char closer) {
     if (depth >= kQuickJsonDepth) throw LeaveToPlainParser{};
     JsonNode node;
     switch (ondemand::json_type(value.type())) {
@@ -117,7 +124,7 @@ class TreeReader {
         return builder_.Scalar(ReadNumber(value));
       case ondemand::json_type::string:
         node.kind = JsonKind::String;
-        node.SetText(ReadString(value));
+        node.SetText(ReadString(value, closer));
         return builder_.Scalar(node);
       case ondemand::json_type::boolean:
         node.kind = JsonKind::Bool;

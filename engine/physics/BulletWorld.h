@@ -60,6 +60,8 @@ class BulletWorld {
   std::vector<std::pair<btCollisionObject*, btCollisionObject*>> FlownDebrisAtTriggers() const {
     return flight_.TouchingTriggers(*broadphase_);
   }
+  // A number no shape of this world had before: starts at 1, one up per call.
+  uint64_t NewShapeIdentity() { return ++shapeIdentities_; }
 
  private:
   struct PairFilter;
@@ -75,7 +77,8 @@ class BulletWorld {
   std::vector<std::pair<btRigidBody*, int>> waiting_;  // bodies and their groups, not yet in world_
   size_t dynamicBodies_ = 0;                           // in world_
   DebrisFlight flight_;
-  RetiredProxies retired_;  // fixed objects taken out: their proxies leave the tree together
+  RetiredProxies retired_;        // fixed objects taken out: their proxies leave the tree together
+  uint64_t shapeIdentities_ = 0;  // the last one handed out
 };
 
 }  // namespace engine

@@ -79,6 +79,7 @@ btVector3 PointLikeInertia(float mass) { return btVector3(0.1f, 0.1f, 0.1f) * ma
 void PlaceBody(BulletWorld& bullet, BodySlot& body, const std::vector<ColliderSlot*>& colliders,
                const Placement& placement) {
   body.compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+  body.compoundIdentity = bullet.NewShapeIdentity();
   for (ColliderSlot* slot : colliders) {
     if (slot->collider.IsTrigger()) continue;
     slot->childIndex = body.compound->getNumChildShapes();
@@ -190,8 +191,10 @@ void Build(BulletWorld& bullet, RayGrid& grid, ShapeCache& shapes, ObjectSlots& 
   BodySlot* body = slots.body;
   for (ColliderSlot* slot : slots.colliders) {
     // Kept from before the teardown unless the object was scaled since, and its carry not run yet.
-    if (!slot->shape || slot->syncedScale != placement.scale)
+    if (!slot->shape || slot->syncedScale != placement.scale) {
       slot->shape = shapes.Share(slot->collider.MakeShape(placement.scale));
+      slot->shapeIdentity = bullet.NewShapeIdentity();
+    }
     slot->body = body;
     MarkSynced(*slot, placement);
   }

@@ -1,14 +1,18 @@
 #include "engine/physics/OverlapScan.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/physics/BoxPairBounds.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSlots.h"
+#include "engine/physics/SphereBoxBounds.h"
 
 namespace engine {
 
@@ -36,26 +40,35 @@ struct DeepestContacts : btCollisionWorld::ContactResultCallback {
 
 ColliderPair Ordered(uint64_t a, uint64_t b) { return a < b ? ColliderPair(a, b) : ColliderPair(b, a); }
 
-}  // namespace
+// Whether two plain colliders go into each other deeper than `depth`, where that is certain
+// without Bullet: boxes against boxes, spheres against boxes.
+std::optional<bool> CertainAnswer(const btCollisionObject& a, const btCollisionObject& b, float depth) {
+  const btCollisionShape& shapeA = *a.getCollisionShape();
+  const btCollisionShape& shapeB = *b.getCollisionShape();
+  const int kindA = shapeA.getShapeType(), kindB = shapeB.getShapeType();
+  if (kindA == BOX_SHAPE_PROXYTYPE && kindB == BOX_SHAPE_PROXYTYPE)
+    return BoxesInterpenetrate(static_cast<const btBoxShape&>(shapeA), a.getWorldTransform(),
+                               static_cast<const btBoxShape&>(shapeB), b.getWorldTransform(), depth);
+  if (kindA == SPHERE_SHAPE_PROXYTYPE && kindB == BOX_SHAPE_PROXYTYPE)
+    return SphereAndBoxInterpenetrate(static_cast<const btSphereShape&>(shapeA), a.getWorldTransform(),
+                                      static_cast<const btBoxShape&>(shapeB), b.getWorldTransform(), depth);
+  if (kindA == BOX_SHAPE_PROXYTYPE && kindB == SPHERE_SHAPE_PROXYTYPE)
+    return SphereAndBoxInterpenetrate(static_cast<const btSphereShape&>(shapeB), b.getWorldTransform(),
+                                      static_cast<const btBoxShape&>(shapeA), a.getWorldTransform(), depth);
+  return std::nullopt;
+}
 
-namespace {
-
-// The exact test of one pair: the collider pairs of `ghost` (serial `serial`) and `other` that go
-// into each other deeper than `depth`.
-std::vector<ColliderPair> TestPair(BulletWorld& bullet, btGhostObject& ghost, uint64_t serial, btCollisionObject& other,
-                                   float depth) {
-  std::vector<ColliderPair> overlaps;
+// The exact test of one pair: appends to `overlaps` the collider pairs of `ghost` (serial
+// `serial`) and `other` that go into each other deeper than `depth`.
+void TestPair(BulletWorld& bullet, btGhostObject& ghost, uint64_t serial, btCollisionObject& other, float depth,
+              std::vector<ColliderPair>& overlaps) {
   const ColliderSlot* plain = ColliderSlotOf(other);
-  if (plain && ghost.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
-      other.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-    // A spinning pickup among its neighbours is measured every step: most of its pairs are
-    // answered here without the exact test.
-    const std::optional<bool> certain = BoxesInterpenetrate(
-        *static_cast<const btBoxShape*>(ghost.getCollisionShape()), ghost.getWorldTransform(),
-        *static_cast<const btBoxShape*>(other.getCollisionShape()), other.getWorldTransform(), depth);
-    if (certain) {
+  if (plain) {
+    // Most pairs are answered for certain without Bullet's closest-points search: a spinning
+    // pickup among its neighbours, the gold magnet's sphere against the boxes around it.
+    if (const std::optional<bool> certain = CertainAnswer(ghost, other, depth)) {
       if (*certain) overlaps.push_back(Ordered(serial, plain->serial));
-      return overlaps;
+      return;
     }
   }
   DeepestContacts contacts(other);
@@ -68,54 +81,56 @@ std::vector<ColliderPair> TestPair(BulletWorld& bullet, btGhostObject& ghost, ui
       overlaps.push_back(Ordered(serial, body->solids[size_t(part)]->serial));
     }
   }
-  return overlaps;
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
-// Keeps the answers of one scan and what they found.
-class Scan {
- public:
-  Scan(BulletWorld& bullet, float depth, OverlapAnswers& previous)
-      : bullet_(bullet), depth_(depth), previous_(previous) {}
-
-  // Measures `trigger` (serial `serial`) against `other`, or takes the last scan's answer when
-  // neither moved nor changed shape since.
-  void Measure(btGhostObject& ghost, uint64_t serial, btCollisionObject& other, uint64_t otherSerial) {
-    const std::pair<uint64_t, uint64_t> key(serial, otherSerial);
-    auto known = previous_.find(key);
-    const bool still = known != previous_.end() && known->second.triggerShape == ghost.getCollisionShape() &&
-                       known->second.otherShape == other.getCollisionShape() &&
-                       SamePose(known->second.triggerPose, ghost.getWorldTransform()) &&
-                       SamePose(known->second.otherPose, other.getWorldTransform());
-    OverlapAnswer answer =
-        still ? std::move(known->second)
-              : OverlapAnswer{ghost.getWorldTransform(), other.getWorldTransform(), ghost.getCollisionShape(),
-                              other.getCollisionShape(), TestPair(bullet_, ghost, serial, other, depth_)};
-    overlaps_.insert(overlaps_.end(), answer.overlaps.begin(), answer.overlaps.end());
-    kept_.insert_or_assign(key, std::move(answer));
-  }
-
-  std::vector<ColliderPair> Finish() {
-    previous_.swap(kept_);
-    return std::move(overlaps_);
-  }
-
- private:
-  BulletWorld& bullet_;
-  float depth_;
-  OverlapAnswers& previous_;
-  OverlapAnswers kept_;
-  std::vector<ColliderPair> overlaps_;
-};
-
 }  // namespace
 
-std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint64_t, ColliderSlot*>& triggers,
-                                       float depth, OverlapAnswers& answers) {
-  Scan scan(bullet, depth, answers);
+void OverlapScan::Answers::Clear() {
+  answers.clear();
+  overlaps.clear();
+  byKey.clear();
+}
+
+const OverlapScan::Answer* OverlapScan::Answers::Find(const Key& key) const {
+  // The last entry of the key: a pair measured twice in one scan keeps its later answer.
+  auto after = std::upper_bound(byKey.begin(), byKey.end(), key,
+                                [](const Key& wanted, const auto& entry) { return wanted < entry.first; });
+  if (after == byKey.begin() || std::prev(after)->first != key) return nullptr;
+  return &answers[std::prev(after)->second];
+}
+
+void OverlapScan::Measure(BulletWorld& bullet, float depth, btGhostObject& ghost, const ColliderSlot& trigger,
+                          btCollisionObject& other) {
+  const ColliderSlot* plain = ColliderSlotOf(other);
+  const BodySlot* body = plain ? nullptr : BodySlotOf(other);
+  Answer answer{{trigger.serial, plain ? plain->serial : body->serial},
+                ghost.getWorldTransform(),
+                other.getWorldTransform(),
+                trigger.shapeIdentity,
+                plain ? plain->shapeIdentity : body->compoundIdentity};
+  answer.firstOverlap = static_cast<uint32_t>(next_.overlaps.size());
+  const Answer* known = last_.Find(answer.key);
+  if (known && known->triggerShape == answer.triggerShape && known->otherShape == answer.otherShape &&
+      SamePose(known->triggerPose, answer.triggerPose) && SamePose(known->otherPose, answer.otherPose)) {
+    const auto first = last_.overlaps.begin() + known->firstOverlap;
+    next_.overlaps.insert(next_.overlaps.end(), first, first + known->overlapCount);
+  } else {
+    TestPair(bullet, ghost, trigger.serial, other, depth, next_.overlaps);
+  }
+  answer.overlapCount = static_cast<uint32_t>(next_.overlaps.size()) - answer.firstOverlap;
+  found_.insert(found_.end(), next_.overlaps.begin() + answer.firstOverlap, next_.overlaps.end());
+  next_.byKey.emplace_back(answer.key, static_cast<uint32_t>(next_.answers.size()));
+  next_.answers.push_back(answer);
+}
+
+std::vector<ColliderPair>& OverlapScan::Scan(BulletWorld& bullet, const std::map<uint64_t, ColliderSlot*>& triggers,
+                                             float depth) {
+  found_.clear();
+  next_.Clear();
   for (const auto& [serial, trigger] : triggers) {
     auto* ghost = btGhostObject::upcast(trigger->own.get());
     if (!ghost) continue;
@@ -124,15 +139,15 @@ std::vector<ColliderPair> ScanOverlaps(BulletWorld& bullet, const std::map<uint6
       const ColliderSlot* plain = ColliderSlotOf(other);
       // Two triggers see each other: measure the pair once, from the older one.
       if (plain && plain->collider.IsTrigger() && plain->serial < serial) continue;
-      const BodySlot* body = plain ? nullptr : BodySlotOf(other);
-      if (plain || body) scan.Measure(*ghost, serial, other, plain ? plain->serial : body->serial);
+      if (plain || BodySlotOf(other)) Measure(bullet, depth, *ghost, *trigger, other);
     }
   }
   for (const auto& [trigger, debris] : bullet.FlownDebrisAtTriggers())
-    if (auto* ghost = btGhostObject::upcast(trigger))
-      scan.Measure(*ghost, ColliderSlotOf(*ghost)->serial, *debris,
-                   ColliderSlotOf(*debris) ? ColliderSlotOf(*debris)->serial : BodySlotOf(*debris)->serial);
-  return scan.Finish();
+    if (auto* ghost = btGhostObject::upcast(trigger)) Measure(bullet, depth, *ghost, *ColliderSlotOf(*ghost), *debris);
+  // By key, then by place: of a key met twice the later answer comes last.
+  std::sort(next_.byKey.begin(), next_.byKey.end());
+  std::swap(last_, next_);
+  return found_;
 }
 
 }  // namespace engine

@@ -5,12 +5,13 @@
 
 namespace engine {
 
-std::vector<ColliderPair> OverlapTracker::TakeNew(std::vector<ColliderPair> current) {
+std::vector<ColliderPair> OverlapTracker::TakeNew(std::vector<ColliderPair>& current) {
   std::sort(current.begin(), current.end());
   current.erase(std::unique(current.begin(), current.end()), current.end());
   std::vector<ColliderPair> fresh;
   std::set_difference(current.begin(), current.end(), previous_.begin(), previous_.end(), std::back_inserter(fresh));
-  previous_ = std::move(current);
+  previous_.swap(current);
+  current.clear();
   return fresh;
 }
 

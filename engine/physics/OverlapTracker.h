@@ -13,8 +13,8 @@ using ColliderPair = std::pair<uint64_t, uint64_t>;
 class OverlapTracker {
  public:
   // Takes every overlap of this step (any order, repeats allowed) and returns those that were not
-  // there at the last step, sorted.
-  std::vector<ColliderPair> TakeNew(std::vector<ColliderPair> current);
+  // there at the last step, sorted. `current` is left empty, holding the last step's room.
+  std::vector<ColliderPair> TakeNew(std::vector<ColliderPair>& current);
   // Ends the overlaps of a collider that left the world, so that coming back reports them again.
   void Forget(uint64_t serial);
 

@@ -31,6 +31,9 @@ struct ColliderSlot {
   SceneObject& object;
   uint64_t serial;                          // the collider's creation order in the world: orders every report
   std::shared_ptr<btCollisionShape> shape;  // shared with colliders of the same kind and size
+  // Renewed with `shape` (BulletWorld::NewShapeIdentity): a freed shape's address comes back
+  // for the next one made, so remembered overlap answers go by this number instead.
+  uint64_t shapeIdentity = 0;
   // The collider's own Bullet object: a ghost for triggers, a fixed object for solid colliders
   // without a body. Empty for the solid colliders of a body, which live in its compound.
   std::unique_ptr<btCollisionObject> own;
@@ -59,6 +62,7 @@ struct BodySlot {
   SceneObject& object;
   uint64_t serial;
   std::unique_ptr<btCompoundShape> compound;  // the solid colliders of the object
+  uint64_t compoundIdentity = 0;              // renewed with `compound`, as ColliderSlot::shapeIdentity
   std::unique_ptr<btRigidBody> rigid;         // empty while it flies bare
   std::vector<ColliderSlot*> solids;          // in compound child order
   std::optional<BareMotion> bare;             // while it flies bare

@@ -170,7 +170,7 @@ void PhysicsWorld::CarryMovedObjects() {
 
 // Walks only the subtrees in which a transform changed since the last carry: a level's thousands
 // of fixed cubes under an unmoved spawner cost one look at the spawner.
-void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorMoved) {
+void PhysicsWorld::CarryMovedColliders(SceneObject& object, bool ancestorMoved) {
   const Transform& transform = object.GetTransform();
   const bool moved = ancestorMoved || transform.OwnChange() > carriedClock_;
   if (moved)
@@ -186,8 +186,12 @@ void PhysicsWorld::CarryMovedColliders(const SceneObject& object, bool ancestorM
         else
           slot->syncedStamp = stamp;  // a part of a body: the body carries it
       }
-  if (moved || transform.DescendantChange() > carriedClock_)
-    for (const auto& child : object.Children()) CarryMovedColliders(*child, moved);
+  if (moved) {
+    for (const auto& child : object.Children()) CarryMovedColliders(*child, true);
+    object.GetTransform().ForgetTouchedChildren();
+  } else if (transform.DescendantChange() > carriedClock_) {
+    object.GetTransform().ForEachTouchedChild([this](Transform& child) { CarryMovedColliders(child.Object(), false); });
+  }
 }
 
 bool PhysicsWorld::WriteBackBodies() {
@@ -226,8 +230,7 @@ void PhysicsWorld::PlaceFlownDebrisInRayGrid() {
 // --- Trigger contacts ---
 
 void PhysicsWorld::ReportNewOverlaps() {
-  const std::vector<ColliderPair> fresh =
-      overlaps_.TakeNew(ScanOverlaps(*bullet_, triggers_, kOverlapDepth, overlapAnswers_));
+  const std::vector<ColliderPair> fresh = overlaps_.TakeNew(overlapScan_.Scan(*bullet_, triggers_, kOverlapDepth));
   // Hooks may add, move and remove colliders: hold the pairs by reference, not by slot.
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> reports;
   reports.reserve(fresh.size());

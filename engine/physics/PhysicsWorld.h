@@ -91,7 +91,7 @@ class PhysicsWorld : public EngineSystem {
 
   void Step();
   void CarryMovedObjects();
-  void CarryMovedColliders(const SceneObject& object, bool ancestorMoved);
+  void CarryMovedColliders(SceneObject& object, bool ancestorMoved);
   // Writes the poses of the bodies the step moved, and carries their triggers along. True when
   // one of them has children, which may need carrying too.
   bool WriteBackBodies();
@@ -108,7 +108,7 @@ class PhysicsWorld : public EngineSystem {
   std::map<uint64_t, ColliderSlot*> triggers_;                    // the colliders built as triggers, by serial
   std::unordered_map<const SceneObject*, ObjectSlots> byObject_;  // for lookups only, never walked
   OverlapTracker overlaps_;
-  OverlapAnswers overlapAnswers_;  // the exact trigger tests of the last step
+  OverlapScan overlapScan_;  // keeps the exact trigger tests of the last step
   std::vector<DebugLine> debugLines_;
   float fixedStep_ = kFixedStep;
   double owedTime_ = 0.0;  // scaled seconds not yet simulated

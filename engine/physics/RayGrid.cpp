@@ -15,7 +15,15 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // only when it is clearly before it.
 constexpr float kFaceSlack = 1e-4f * RayGrid::kCellSize;
 
-int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / RayGrid::kCellSize)); }
+// Cells far enough out that no collider's cell count can overflow on the way; a collider
+// reaching past them, or at a coordinate that is not a number, is oversized anyway.
+constexpr float kFarthestCell = 1 << 24;
+
+int CellOf(float coordinate) {
+  const float cell = std::floor(coordinate / RayGrid::kCellSize);
+  if (!(cell > -kFarthestCell)) return -static_cast<int>(kFarthestCell);  // NaN too
+  return static_cast<int>(std::min(cell, kFarthestCell));
+}
 
 }  // namespace
 
@@ -36,9 +44,11 @@ void RayGrid::Place(ColliderSlot& slot, const btVector3& aabbMin, const btVector
   for (int axis = 0; axis < 3; ++axis) {
     wanted.min[axis] = CellOf(aabbMin[axis]);
     wanted.max[axis] = CellOf(aabbMax[axis]);
-    count *= int64_t(wanted.max[axis]) - wanted.min[axis] + 1;
+    // Capped at once, so three long axes cannot overflow the product.
+    count = std::min<int64_t>(count * (int64_t(wanted.max[axis]) - wanted.min[axis] + 1), kMaxCells + 1);
   }
-  wanted.oversized = count > kMaxCells;
+  wanted.oversized =
+      count > kMaxCells || std::isnan(aabbMin[0] + aabbMin[1] + aabbMin[2] + aabbMax[0] + aabbMax[1] + aabbMax[2]);
   GridCells& now = slot.gridCells;
   if (now.placed && now.oversized == wanted.oversized &&
       (wanted.oversized ||

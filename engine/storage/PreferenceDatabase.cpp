@@ -179,9 +179,13 @@ PreferenceDatabase::Opening PreferenceDatabase::Open(const std::filesystem::path
   sqlite3_busy_timeout(connection.get(), 2000);
 
   SqlFailure failure;
+  // EXTRA syncs the folder once the rollback journal is deleted: that deletion is the commit, and
+  // under FULL a power cut could bring the journal back and roll the last write away. It costs
+  // the same as FULL here; WAL would be faster but keeps the newest values in a second file, which
+  // a copied or moved-aside store would leave behind.
   // One transaction for the checks and the read: each statement on its own would lock and
   // look at the file anew.
-  const bool usable = Execute(connection.get(), "PRAGMA synchronous = FULL", failure) &&
+  const bool usable = Execute(connection.get(), "PRAGMA synchronous = EXTRA", failure) &&
                       Execute(connection.get(), "BEGIN", failure) && CheckIntegrity(connection.get(), failure) &&
                       EnsureTable(connection.get(), failure) && ReadRows(connection.get(), opening.rows, failure) &&
                       Execute(connection.get(), "COMMIT", failure);
@@ -214,6 +218,23 @@ bool PreferenceDatabase::Remove(std::string_view key, std::string& error) {
     return true;
   }
   error = statement ? sqlite3_errmsg(connection_.get()) : failure.reason;
+  return false;
+}
+
+bool PreferenceDatabase::Begin(std::string& error) {
+  SqlFailure failure;
+  // IMMEDIATE takes the write lock now, so another launch cannot make a later write fail.
+  if (Execute(connection_.get(), "BEGIN IMMEDIATE", failure)) return true;
+  error = failure.reason;
+  return false;
+}
+
+bool PreferenceDatabase::Commit(std::string& error) {
+  SqlFailure failure;
+  if (Execute(connection_.get(), "COMMIT", failure)) return true;
+  error = failure.reason;
+  SqlFailure ignored;
+  Execute(connection_.get(), "ROLLBACK", ignored);
   return false;
 }
 

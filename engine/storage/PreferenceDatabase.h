@@ -12,7 +12,8 @@ struct sqlite3;
 namespace engine {
 
 // The SQLite file behind stored preferences: one table of (key, typed value) rows, written
-// one autocommit statement at a time with full sync, so each write is durable on return.
+// one autocommit statement at a time, synced with the folder too, so each write survives a power
+// cut once it returns.
 class PreferenceDatabase {
  public:
   struct Opening;
@@ -23,6 +24,10 @@ class PreferenceDatabase {
   bool Put(std::string_view key, const PreferenceValue& value, std::string& error);
   // Deletes the key's row if there is one; false with the reason in error.
   bool Remove(std::string_view key, std::string& error);
+  // Puts and removes from Begin to Commit reach the file together or not at all; Commit rolls
+  // back what it could not commit. Each is false with the reason in error.
+  bool Begin(std::string& error);
+  bool Commit(std::string& error);
 
  private:
   struct Close {

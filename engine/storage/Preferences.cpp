@@ -166,6 +166,7 @@ void Preferences::Store(std::string_view key, std::optional<PreferenceValue> val
     return;
   }
   if (!AlreadyHolds(cache_, key, value)) {
+    if (!JoinTransaction(key)) return;
     std::string error;
     const bool written = value ? database_->Put(key, *value, error) : database_->Remove(key, error);
     if (!written) {
@@ -178,7 +179,9 @@ void Preferences::Store(std::string_view key, std::optional<PreferenceValue> val
       cache_.erase(found);
     }
   }
-  if (observer_) {
+  if (transactions_ > 0) {
+    reportsOfTransaction_.push_back(write);
+  } else if (observer_) {
     observer_(write);
   }
 }
@@ -186,6 +189,42 @@ void Preferences::Store(std::string_view key, std::optional<PreferenceValue> val
 void Preferences::ReportDroppedWrite(std::string_view key, std::string_view reason) const {
   LogError("stored preference \"" + std::string(key) + "\" not written to " + file_.string() + ": " +
            std::string(reason));
+}
+
+Preferences::Transaction::Transaction(Preferences& store) : store_(store) { ++store_.transactions_; }
+
+Preferences::Transaction::~Transaction() { store_.EndTransaction(); }
+
+bool Preferences::JoinTransaction(std::string_view key) {
+  if (transactions_ == 0 || transactionBegun_) return true;
+  std::string error;
+  if (!database_->Begin(error)) {
+    ReportDroppedWrite(key, error);
+    return false;
+  }
+  transactionBegun_ = true;
+  cacheBeforeTransaction_ = cache_;
+  return true;
+}
+
+void Preferences::EndTransaction() {
+  if (--transactions_ > 0) return;
+  std::vector<PreferenceWrite> reports = std::move(reportsOfTransaction_);
+  reportsOfTransaction_.clear();
+  if (transactionBegun_) {
+    transactionBegun_ = false;
+    std::string error;
+    const bool committed = database_->Commit(error);
+    if (!committed) {
+      LogError("stored preferences changed together could not be committed to " + file_.string() + " (" + error +
+               "); none of them is kept");
+      cache_ = std::move(cacheBeforeTransaction_);
+    }
+    cacheBeforeTransaction_.clear();
+    if (!committed) return;
+  }
+  if (observer_)
+    for (const PreferenceWrite& write : reports) observer_(write);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/PreferenceDatabase.h"
 #include "engine/storage/PreferenceValue.h"
@@ -15,7 +16,8 @@
 namespace engine {
 
 // Stored preferences: typed int, float and text values by key, kept in an SQLite file.
-// Reads come from memory; every write is its own transaction, on disk when the call returns.
+// Reads come from memory; every write is its own transaction, on disk when the call returns,
+// unless a Transaction groups several.
 // Never throws: a store that cannot be opened reads as empty and drops writes, each with an
 // error line. Main thread only.
 class Preferences {
@@ -58,9 +60,25 @@ class Preferences {
   // Removes key and its value; deleting an absent key is a harmless write.
   void DeleteKey(std::string_view key);
 
-  // Called after each write that reached the disk, before the setter returns; the write is
-  // only valid during the call. An empty function stops the calls.
+  // Called after each write that reached the disk, before the setter returns (inside a
+  // Transaction: in order once it committed, none if it failed); the write is only valid during
+  // the call. An empty function stops the calls.
   void SetWriteObserver(std::function<void(const PreferenceWrite&)> observer);
+
+  // Makes the writes of its lifetime one transaction, so that a change of several keys is on
+  // disk whole when the outermost one ends, or not at all: a commit that fails undoes them in
+  // memory too, with an error line. Reads see each write at once. Nests; must not outlive the
+  // store.
+  class Transaction {
+   public:
+    explicit Transaction(Preferences& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Preferences& store_;
+  };
 
  private:
   explicit Preferences(std::filesystem::path file);
@@ -71,12 +89,19 @@ class Preferences {
   // Makes the file a first write needs; false, after the write's error line, when it cannot.
   bool MakeFile(std::string_view key);
   void ReportDroppedWrite(std::string_view key, std::string_view reason) const;
+  // Opens the SQL transaction of an open Transaction before its first write; false when it cannot.
+  bool JoinTransaction(std::string_view key);
+  void EndTransaction();
 
   std::filesystem::path file_;
   std::unique_ptr<PreferenceDatabase> database_;  // null when the file could not be used, or is not made yet
   bool madeByFirstWrite_ = false;                 // the file is not there yet, and a write will make it
   PreferenceRows cache_;                          // mirrors the file; changed only after a write succeeded
   std::function<void(const PreferenceWrite&)> observer_;
+  int transactions_ = 0;                               // Transactions alive
+  bool transactionBegun_ = false;                      // their SQL transaction is open
+  PreferenceRows cacheBeforeTransaction_;              // what a failed commit restores
+  std::vector<PreferenceWrite> reportsOfTransaction_;  // for the observer, once committed
 };
 
 }  // namespace engine

@@ -19,6 +19,15 @@ namespace sdk {
 namespace {
 
 constexpr const char* kEventsFile = "analytics.jsonl";
+
+// The events file is appended to without a sync, so a power cut can leave its last line torn:
+// the next event then starts a line of its own instead of running on from the torn one.
+bool EndsMidLine(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
+}
 constexpr const char* kInstallIdFile = "install_id.txt";
 
 // One start-up parameters answer: worked out on its own thread, handed to the callback only
@@ -106,7 +115,9 @@ void Analytics::WriteLine(const std::string& line) {
   if (std::filesystem::path file = engine.DataFolder() / kEventsFile; file != eventsFile_ || !events_) {
     events_.close();
     events_.clear();
+    const bool tornLastLine = EndsMidLine(file);
     events_.open(file, std::ios::binary | std::ios::app);
+    if (tornLastLine) events_ << '\n';
     eventsFile_ = std::move(file);
   }
   events_ << line << '\n';

@@ -11,9 +11,9 @@ EventCollector::EventCollector(HttpUrl url, const NetworkLimits& limits)
 EventCollector::~EventCollector() {
   Flush();
   if (const size_t unsent = AwaitDelivery(); unsent > 0)
-    engine::LogWarning("analytics: " + std::to_string(unsent) +
-                       " event batch(es) given up: the collector did not take them within " +
-                       std::to_string(limits_.shutdownGrace.count()) + " ms of shutting down");
+    engine::LogWarning("analytics: " + std::to_string(unsent) + " event batch(es) given up: the collector " +
+                       UrlText(url_) + " did not take them within " + std::to_string(limits_.shutdownGrace.count()) +
+                       " ms of shutting down");
   sender_.request_stop();
   sender_.join();
 }

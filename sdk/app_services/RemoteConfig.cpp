@@ -14,7 +14,7 @@ namespace sdk {
 namespace {
 
 std::chrono::sys_seconds FetchClock() {
-  const double now = engine::Engine::Current().GetTime().Now();
+  const double now = engine::Engine::Current().GetTime().ServiceNow();
   return kFetchEpoch + std::chrono::seconds(static_cast<int64_t>(std::floor(now)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
 #include "engine/storage/TextFile.h"
 
 namespace sdk {
@@ -21,10 +22,14 @@ std::filesystem::path ValuesFile(const RemoteConfigSettings& settings, const std
 }  // namespace
 
 RemoteValuesRead ParseRemoteValues(std::string_view jsonText) {
-  const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return {{}, "the remote values are not a JSON object"};
+  // The reader every outside text goes through: it refuses what nlohmann alone would take, a NUL
+  // byte and what follows it above all.
+  engine::JsonTextFault fault;
+  const std::optional<nlohmann::json> root = engine::ParseJsonText(jsonText, fault);
+  if (!root) return {{}, "the remote values are not JSON text: " + fault.Description()};
+  if (!root->is_object()) return {{}, "the remote values are not a JSON object"};
   RemoteValuesRead read;
-  for (const auto& [key, value] : root.items()) {
+  for (const auto& [key, value] : root->items()) {
     if (value.is_string()) {
       read.values[key] = value.get<std::string>();
     } else if (value.is_number() || value.is_boolean()) {

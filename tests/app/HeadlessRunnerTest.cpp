@@ -1,6 +1,7 @@
 // `zelvorn run` as a process: arguments, scripts, traces and their determinism.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
@@ -65,6 +66,17 @@ TEST_F(HeadlessRunner, RefusedSceneExitsNonZeroNamingFileAndPointer) {
             2);
   EXPECT_NE(ReadFile(dir / "out").find("scenes/bad.json: /objects/0/layer"), std::string::npos)
       << ReadFile(dir / "out");
+}
+
+TEST_F(HeadlessRunner, ARefusedBuildListIsOneErrorLine) {
+  fs::create_directories(dir / "assets");
+  Write("assets/build.json", R"({"scenes": [)");
+  EXPECT_EQ(
+      RunZelvorn("run --frames 1 --assets " + (dir / "assets").string() + " --data-dir " + dir.string(), dir / "out"),
+      2);
+  const std::string out = ReadFile(dir / "out");
+  EXPECT_NE(out.find("build.json: /: not valid JSON"), std::string::npos) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 TEST_F(HeadlessRunner, SettingOfTheWrongFormIsRefusedByName) {
@@ -141,7 +153,11 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"seed 7\ndt 0.02", ""},
       {"seed -1", "seed takes a whole number from 0 up"},
       {"seed 1\nseed 2", "the seed is set twice"},
-      {"dt 0", "dt takes a positive number of seconds"},
+      {"dt 0", "dt takes seconds from 0.0001 to 1"},
+      {"dt 1e-300", "dt takes seconds from 0.0001 to 1"},
+      {"dt 2", "dt takes seconds from 0.0001 to 1"},
+      {"dt nan", "dt takes seconds from 0.0001 to 1"},
+      {"dt 0.0001", ""},
   };
   for (const ScriptCase& c : cases) {
     try {

@@ -54,6 +54,23 @@ TEST_F(CoreLoop, PreviewHopsOnlyToFreeNeighboursOfTheNewestCellAndNeverStays) {
   EXPECT_EQ(seen.size(), 3u) << "(1,1), (0,2) and (-1,1) all come up; (0,0) never";
 }
 
+TEST_F(CoreLoop, TheHopClockRunsDownToEachHopAndAPasteDoesNotRestartIt) {
+  Load(scenario::kBlockBudget);
+  const float pause = controller->HopPause();
+  ASSERT_GT(pause, 0.0f);
+  EXPECT_NEAR(controller->SecondsToNextHop(), pause, 1e-4f);
+  Frames(30);
+  const float left = controller->SecondsToNextHop();
+  EXPECT_NEAR(left, pause - 30.0f / 60.0f, 1e-3f);
+  const Vec3 before = PreviewOf(engine, "block-budget");
+  controller->PasteCube();
+  EXPECT_NE(PreviewOf(engine, "block-budget"), before) << "the paste moved the preview on at once";
+  EXPECT_FLOAT_EQ(controller->SecondsToNextHop(), left) << "but its clock kept running";
+  Frames(static_cast<int>(left * 60.0f) + 1);
+  EXPECT_NEAR(controller->SecondsToNextHop(), pause, 1e-4f)
+      << "the hop, at the end of this frame, started a full pause";
+}
+
 TEST_F(CoreLoop, WithChangePositionOffEveryTapPastesOnTheSameCell) {
   Load(scenario::kFixedPreview);
   const Vec3 start = PreviewOf(engine, "fixed-preview");
@@ -62,6 +79,7 @@ TEST_F(CoreLoop, WithChangePositionOffEveryTapPastesOnTheSameCell) {
     Frames(30);
   }
   EXPECT_EQ(PreviewOf(engine, "fixed-preview"), start) << "the preview never moves by itself";
+  EXPECT_EQ(controller->HopPause(), 0.0f) << "and has no hop clock";
   ASSERT_EQ(controller->OccupiedPositions().size(), 4u);
   ASSERT_EQ(controller->PlacedCubes().size(), 4u);
   for (const Vec3& p : controller->OccupiedPositions()) EXPECT_EQ(p, Vec3(0, 1, 0)) << "duplicates in both lists";

@@ -262,13 +262,14 @@ TEST(Shop, TheMaxingPurchaseRunsTheUpgradeHookThenTheMaxHook) {
       << "the raised price is shown and the level not yet raised when the upgrade hook runs";
 }
 
-TEST(Shop, DamagedStoredLevelOrPriceReadsAsTheSceneValueWithOneWarningAndStaysStored) {
+// A level above the stars is kept (it was bought); a negative level or price reads as the scene's.
+TEST(Shop, StrangeStoredLevelOrPriceGivesOneWarningAndStaysStored) {
   struct Damage {
     const char* key;
     int32_t stored;
     std::string priceLabel;
     int32_t level;
-  } const cases[] = {{"Magnet_Level", 7, "100", 0}, {"Magnet_Level", -1, "100", 0}, {"Magnet_Price", -40, "100", 0}};
+  } const cases[] = {{"Magnet_Level", 7, "100", 7}, {"Magnet_Level", -1, "100", 0}, {"Magnet_Price", -40, "100", 0}};
   for (const Damage& d : cases) {
     SCOPED_TRACE(std::string(d.key) + " = " + std::to_string(d.stored));
     EconomyStage stage;
@@ -281,7 +282,9 @@ TEST(Shop, DamagedStoredLevelOrPriceReadsAsTheSceneValueWithOneWarningAndStaysSt
       if (line.level == engine::LogLevel::Warning && line.text.find(d.key) != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1u);
     EXPECT_EQ(stage.Label(kEntry + "/Price"), d.priceLabel);
-    EXPECT_EQ(stage.shop->powerUpgrades[0].upgradeLevel, d.level);
+    const Zelvorn::PowerUpgrade& entry = stage.shop->powerUpgrades[0];
+    EXPECT_EQ(entry.upgradeLevel, d.level);
+    EXPECT_EQ(entry.timeDS, d.level + 5 * entry.timeMultiplier / 2) << "each level bought is a second";
     EXPECT_EQ(stage.Prefs().GetInt(d.key), d.stored);
   }
 }

@@ -1,84 +1,11 @@
 // Advertising through the real `zelvorn run` on the game's level scene: when the remote values
 // start the banner and the interstitial cycle, the popup before each cycle ad, the rewarded
 // button's skip to the next level, revenue in the events file, every ad fault, and determinism.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
-#include "engine/storage/Preferences.h"
-#include "tests/app/RunZelvorn.h"
-#include "tests/engine/platform/TempFolder.h"
-#include "tests/scenarios/Scenario.h"
+#include "tests/scenarios/AdsScenario.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-constexpr double kFrame = 1.0 / 60.0;
-const std::string kPopup = "/Services/Ads Canvas/Ads Warning";
-const std::string kSkip = "/Canvas/Skip Level Button";
-
-struct AdsRun : scenario::Run {
-  std::string analyticsFile;  // analytics.jsonl of the data folder
-
-  double SecondsOf(const json& event) const { return event["frame"].get<double>() * kFrame; }
-  // Seconds of the first event of `kind` (and object), or -1.
-  double FirstTime(const std::string& kind, const std::string& object = "") const {
-    const int index = First(kind, object);
-    return index < 0 ? -1.0 : SecondsOf(events[index]);
-  }
-  std::vector<json> Ads(const std::string& what, const std::string& format = "") const {
-    std::vector<json> found;
-    for (const json& e : Events("ad"))
-      if (e["what"] == what && (format.empty() || e.value("format", "") == format)) found.push_back(e);
-    return found;
-  }
-  double ValuesSeen() const {
-    for (const json& e : Events("log"))
-      if (e["text"].get<std::string>().starts_with("Remote data loaded")) return SecondsOf(e);
-    return -1.0;
-  }
-  int SceneLoads() const { return static_cast<int>(Events("scene_load").size()); }
-};
-
-// The deployment settings of the sample file with `edit` applied.
-json Settings(const std::function<void(json&)>& edit = {}) {
-  json settings = json::parse(std::ifstream(ZELVORN_SOURCE_DIR "/config/settings.json"));
-  if (edit) edit(settings);
-  return settings;
-}
-
-class AdsScenario : public ::testing::Test {
- protected:
-  // Plays the level scene for `seconds` from a fresh data folder holding `remoteValues` (none:
-  // the assets' file), with `settings` and the input `script`.
-  AdsRun Play(double seconds, const json& remoteValues, const json& settings, const std::string& script = "",
-              uint64_t seed = 1, const std::string& name = "run") {
-    const fs::path dir = temp / name;
-    fs::create_directories(dir / "data");
-    // A player who has finished the tutorial: the script's taps reach the level.
-    engine::Preferences::Open(dir / "data" / "prefs.sqlite3").SetInt("state", 1);
-    if (!remoteValues.is_null()) std::ofstream(dir / "data" / "remote_config.json") << remoteValues.dump();
-    std::ofstream(dir / "settings.json") << settings.dump();
-    std::ofstream(dir / "inputs.txt") << script;
-    std::ostringstream args;
-    args << "run --scene 0 --seed " << seed << " --seconds " << seconds << " --settings " << (dir / "settings.json")
-         << " --script " << (dir / "inputs.txt") << " --data-dir " << (dir / "data") << " --trace "
-         << (dir / "trace.jsonl");
-    AdsRun run;
-    run.exitCode = app_test::RunZelvorn(args.str(), dir / "output.txt");
-    run.output = app_test::ReadFile(dir / "output.txt");
-    std::istringstream lines(app_test::ReadFile(dir / "trace.jsonl"));
-    for (std::string line; std::getline(lines, line);) run.events.push_back(json::parse(line));
-    run.analyticsFile = app_test::ReadFile(dir / "data" / "analytics.jsonl");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return run;
-  }
-  engine::test::TempFolder temp;
-};
+using namespace ads_scenario;
 
 TEST_F(AdsScenario, RemoteValuesReadyFiveSecondsInGiveTheBannerAtFifteenAndTheFirstAttemptAtTwentyFive) {
   const AdsRun run = Play(30, nullptr, Settings([](json& s) { s["appServices"]["remoteConfig"]["fetchLatency"] = 5; }));
@@ -238,12 +165,13 @@ TEST_F(AdsScenario, TheOtherServicesFaultsKeepTheAdCyclesOffAndTheGamePlayable) 
   };
   int index = 0;
   for (const auto& [name, edit] : cases) {
-    const AdsRun run = Play(30, nullptr, Settings(edit), "26 tap\n", 1, "other" + std::to_string(index++));
+    // The tap comes after the first cycle ad, where the cycles run: under it, it would reach nothing.
+    const AdsRun run = Play(36, nullptr, Settings(edit), "34 tap\n", 1, "other" + std::to_string(index++));
     EXPECT_EQ(run.exitCode, 0) << name;
     const bool remoteValues = name == "no device id";
     EXPECT_EQ(run.First("ads_cycles_start") >= 0, remoteValues) << name << ": the cycles wait for the remote values";
     ASSERT_EQ(run.Events("paste").size(), 1u) << name;
-    EXPECT_GE(run.SecondsOf(run.Events("paste")[0]), 26.0) << name;
+    EXPECT_GE(run.SecondsOf(run.Events("paste")[0]), 34.0) << name;
   }
 }
 

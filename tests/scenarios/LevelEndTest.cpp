@@ -30,6 +30,15 @@ TEST(LevelEnd, KillZoneContactLoses) {
   EXPECT_TRUE(run.Object(Root("kill-zone") + "/Cube Spawner/Cube 0").is_null());
 }
 
+TEST(LevelEnd, LostLevelsDebrisGoesOnceItHasFallenOutOfSight) {
+  const auto run = Play(scenario::kKillZone, "0.1 tap\n", 6.0);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.Events("game_over").size(), 1u);
+  EXPECT_TRUE(run.Object("/Cube 0").is_null()) << "fallen far below the camera's view by now";
+  EXPECT_TRUE(run.Object("/Cube").is_null());
+  EXPECT_EQ(run.Events("active", "/Canvas/Level Over Panel").back()["active"], true) << "still lost";
+}
+
 TEST(LevelEnd, BoxedInPreviewLosesAtTheNextHopNotAtTheFirstPaste) {
   // The only free neighbour of the start is a pocket: the preview goes there at once. A tap
   // pastes into the pocket; the preview, with nowhere to go, stays on the new cube without a

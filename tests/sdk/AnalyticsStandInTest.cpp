@@ -29,6 +29,21 @@ TEST_F(AnalyticsStandInTest, ActivatedEventsAreWrittenAsJsonLinesAndTraced) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(AnalyticsStandInTest, AfterATornLastLineTheNextEventStartsALineOfItsOwn) {
+  for (const std::string& before :
+       {std::string("{\"event\":\"session_num"), std::string("{\"event\":\"a\"}\n"), std::string()}) {
+    SCOPED_TRACE(before);
+    if (!before.empty()) engine::WriteTextFile(data / "analytics.jsonl", before);
+    Install();
+    standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));
+    standIns->GetAnalytics().ReportEvent("app_launched");
+    standIns->GetAnalytics().Flush();
+    const std::string torn = before.empty() || before.back() == '\n' ? before : before + "\n";
+    EXPECT_EQ(EventsFile(), torn + "{\"event\":\"app_launched\",\"parameters\":null}\n");
+    std::filesystem::remove(data / "analytics.jsonl");
+  }
+}
+
 TEST_F(AnalyticsStandInTest, EventsBeforeActivationOrWithBrokenParametersAreTracedButDropped) {
   standIns->GetAnalytics().ReportEvent("too_early");
   standIns->GetAnalytics().Activate(sdk::AnalyticsConfig(settings.analytics.apiKey));

@@ -10,6 +10,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/analytics/EventCollector.h"
 #include "sdk/app_services/RemoteConfig.h"
+#include "sdk/app_services/RemoteValues.h"
 #include "tests/sdk/LoopbackServer.h"
 #include "tests/sdk/StandInFixture.h"
 
@@ -112,6 +113,20 @@ TEST_F(HttpStandInTest, ARefusedBodyIsReportedWithTheUrl) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "remote configuration: the fetch failed: " + server.Url("/values") +
                                      ": the remote values are not a JSON object");
+}
+
+TEST(RemoteValuesText, WhatTheReaderOfOutsideTextRefusesIsRefusedHereToo) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  for (const Case& c :
+       {Case{std::string("{\"a\": 1}\0{\"b\": 2}", 16), "the remote values are not JSON text: a NUL byte"},
+        Case{R"({"a": "x": 1})", "the remote values are not JSON text: "}, Case{R"({"a": "x"})", ""}}) {
+    const sdk::RemoteValuesRead read = sdk::ParseRemoteValues(c.text);
+    EXPECT_EQ(read.error.substr(0, c.error.size()), c.error) << read.error;
+    EXPECT_EQ(read.error.empty(), c.error.empty()) << read.error;
+  }
 }
 
 TEST_F(HttpStandInTest, EventsArePostedToTheCollectorOnFlushAndAtShutDown) {

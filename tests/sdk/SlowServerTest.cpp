@@ -149,9 +149,9 @@ TEST_F(SlowServerTest, ShuttingDownGivesUpOnACollectorThatTricklesItsReply) {
   standIns.reset();
   ASSERT_FALSE(log.Lines().empty());
   EXPECT_EQ(log.Lines().back(),
-            (engine::LogLine{engine::LogLevel::Warning,
-                             "analytics: 1 event batch(es) given up: the collector did not take them within 200 ms "
-                             "of shutting down"}));
+            (engine::LogLine{engine::LogLevel::Warning, "analytics: 1 event batch(es) given up: the collector " +
+                                                            collector.Url("/events") +
+                                                            " did not take them within 200 ms of shutting down"}));
 }
 
 }  // namespace

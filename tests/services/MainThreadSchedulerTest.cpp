@@ -80,6 +80,14 @@ TEST_F(SchedulerTest, TimeScaleZeroHoldsPositiveDelaysButRunsZeroDelays) {
   EXPECT_EQ(ran, (std::vector<std::string>{"now@1", "held@101"}));
 }
 
+TEST_F(SchedulerTest, AHeldGameDoesNotHoldTheJobs) {
+  // The ads' clocks run on the scheduler, and must run on while an ad holds the game.
+  engine.GetTime().SetHold("ad", true);
+  MainThreadScheduler::Schedule(Record("due"), 1.5f);
+  Frames(2, 1.0f);
+  EXPECT_EQ(ran, std::vector<std::string>{"due@2"});
+}
+
 TEST_F(SchedulerTest, ADestroyedSchedulerTakesItsJobsAndScheduleWaitsForANewOne) {
   MainThreadScheduler::Schedule(Record("lost"), 0.5f);
   scheduler.Object().Remove();

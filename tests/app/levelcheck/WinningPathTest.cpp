@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/levelcheck/WinningPath.h"
@@ -127,6 +128,25 @@ TEST(WinningPath, ALevelWithoutAWinZoneIsRefused) {
   LevelLayout level = Corridor();
   level.winZones.clear();
   EXPECT_EQ(levelcheck::FindWinningPath(level).refusal, "the level has no win zone");
+}
+
+// A zone far out, or at no number at all, is refused before a plane is laid out for it.
+TEST(WinningPath, AZoneTooFarOutOrNotANumberIsRefusedNotLaidOut) {
+  struct Case {
+    const char* name;
+    float x;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"far", 1e9f, "more than the 4194304 the check lays out"},
+                        Case{"past int", 3e9f, "more than the 4194304 the check lays out"},
+                        Case{"nan", std::nanf(""), "not a number"}}) {
+    LevelLayout level = Corridor();
+    level.killZones.push_back(Box{{c.x, 1, 0}, {c.x + 1, 2, 1}});
+    EXPECT_NE(levelcheck::FindWinningPath(level).refusal.find(c.refusal), std::string::npos) << c.name;
+  }
+  LevelLayout wide = Corridor();
+  wide.killZones.push_back(CellZone(400, 2));
+  EXPECT_TRUE(levelcheck::FindWinningPath(wide).Winnable()) << "a wide level within the limit is still checked";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::vector<std::string> GridRows(const TerminalFrame& frame, int cells, int row
 }
 
 PlayPlane Plane(std::vector<CellMark> marks) {
-  PlayPlane plane{.z = 0, .marks = std::move(marks), .focus = std::nullopt};
+  PlayPlane plane{.z = 0, .marks = std::move(marks), .focus = std::nullopt, .hop = std::nullopt};
   for (const CellMark& m : plane.marks)
     if (m.kind == CellKind::MainCube) plane.focus = m;
   return plane;
@@ -55,6 +55,28 @@ TEST(TerminalLayout, EachKindHasItsOwnGlyphsAndColourWithYUpAndTheMainCubeOnTop)
       {3, TerminalColor::White}, {5, TerminalColor::Yellow}, {7, TerminalColor::Cyan}, {9, TerminalColor::Green}};
   for (const auto& [column, colour] : colours) EXPECT_EQ(frame.At(column, 4).style.color, colour) << column;
   EXPECT_EQ(frame.At(5, 3).style.color, TerminalColor::Red);
+}
+
+TEST(TerminalLayout, ThePreviewCountsDownToItsHopInTenthsAndTurnsRedWhenAboutToGo) {
+  struct Case {
+    float secondsLeft;
+    std::string glyphs;
+    TerminalColor colour;
+  };
+  const Case cases[] = {
+      {0.7f, ":7", TerminalColor::Cyan},  // just after a hop at the usual pause
+      {1.2f, ":9", TerminalColor::Cyan},  // slow motion: more than one digit can say
+      {0.31f, ":4", TerminalColor::Cyan}, {0.29f, ":3", TerminalColor::Red},  // after a paste that left it little
+      {0.01f, ":1", TerminalColor::Red},                                      // never 0 before the hop
+  };
+  for (const Case& c : cases) {
+    PlayPlane plane = Plane({{0, 1, CellKind::MainCube}, {1, 1, CellKind::Preview}});
+    plane.hop = zelvorn_app::HopClock{c.secondsLeft, 0.7f};
+    const TerminalFrame frame = LayOutFrame(plane, {}, 100, 20, "");
+    EXPECT_EQ(GridRows(frame, 4, 3)[1], "| .@@" + c.glyphs + " .|") << c.secondsLeft;
+    EXPECT_EQ(frame.At(5, 3).style.color, c.colour) << c.secondsLeft;
+    EXPECT_EQ(frame.At(5, 3).style.reverse, c.colour == TerminalColor::Red) << c.secondsLeft;
+  }
 }
 
 TEST(TerminalLayout, TheLegendNamesOnlyKindsTheGridShows) {

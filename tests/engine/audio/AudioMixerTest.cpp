@@ -1,6 +1,7 @@
 // The mixer: decibel parameters by name, group gains down the tree, what the output is told.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,25 @@ TEST_F(Mixer, TheOutputLearnsEveryGainWhenInstalledAndAfterEachChange) {
   calls.clear();
   mixer.SetParameter("sfx_volume", -80.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"gain Jingles 0", "gain Master 1", "gain Music 0", "gain SFX 0"}));
+}
+
+TEST_F(Mixer, ADuckLowersAGroupApartFromItsParameterAndGoesAwayWhole) {
+  mixer.SetParameter("music_volume", -6.0f);
+  trace.clear();
+  mixer.SetDuck("Music", 20.0f);
+  mixer.SetDuck("Music", 20.0f);  // unchanged: no second line
+  EXPECT_NEAR(mixer.GroupGain("Music"), std::pow(10.0f, -26.0f / 20.0f), 1e-5f);
+  float db = 0.0f;
+  ASSERT_TRUE(mixer.GetParameter("music_volume", db));
+  EXPECT_EQ(db, -6.0f) << "the player's setting stays as set";
+  mixer.SetParameter("music_volume", 0.0f);  // changed under the duck
+  EXPECT_NEAR(mixer.GroupGain("Music"), 0.1f, 1e-5f);
+  mixer.SetDuck("Music", 0.0f);
+  EXPECT_EQ(mixer.GroupGain("Music"), 1.0f);
+  mixer.SetDuck("Nowhere", 20.0f);
+  EXPECT_EQ(trace, (std::vector<std::string>{R"({"frame":0,"event":"mixer_duck","group":"Music","db":20.0})",
+                                             R"({"frame":0,"event":"mixer","parameter":"music_volume","db":0.0})",
+                                             R"({"frame":0,"event":"mixer_duck","group":"Music","db":0.0})"}));
 }
 
 TEST_F(Mixer, GroupsNeedAFreeNameAndAKnownParent) {

@@ -1,4 +1,5 @@
-// Timed routines, deferred calls and timed removals all count scaled frame time.
+// Timed routines, deferred calls and timed removals all count scaled frame time, which a hold
+// stops while the service clock runs on.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -168,6 +169,54 @@ TEST_F(TimedWork, FrameTimeIsScaled) {
   EXPECT_FLOAT_EQ(engine.GetTime().Delta(), 0.05f);
   EXPECT_FLOAT_EQ(engine.GetTime().UnscaledDelta(), 0.1f);
   EXPECT_DOUBLE_EQ(engine.GetTime().Now(), 0.05f);
+}
+
+TEST_F(TimedWork, AHoldStopsGameTimeAndInputFromTheNextFrameWhileTheServiceClockRunsOn) {
+  std::vector<std::string> trace;
+  engine.GetTrace().SetSink([&](const std::string& line) { trace.push_back(line); });
+  auto& ticker = engine.CreateObject("T").AddComponent<Ticker>();
+  ticker.StartRoutine(ticker.Run(0.25f));
+  auto& probeObject = engine.CreateObject("P").AddComponent<probe::Probe>();
+  probeObject.CallLater(&probe::Probe::Ping, 0.25f);
+  engine::Time& time = engine.GetTime();
+  engine.Frame(0.1f);
+  time.SetHold("ad", true);
+  time.SetHold("warning", true);
+  time.SetHold("ad", true);  // twice counts once
+  EXPECT_FALSE(time.Held()) << "not before the next frame";
+  for (int i = 0; i < 10; ++i) {
+    engine.PendingInput().keysDown.push_back("space");
+    engine.Frame(0.1f);
+    EXPECT_FALSE(engine.GetInput().KeyWentDown("space"));
+  }
+  EXPECT_TRUE(time.Held());
+  EXPECT_EQ(time.Delta(), 0.0f);
+  EXPECT_FLOAT_EQ(time.ServiceDelta(), 0.1f);
+  EXPECT_NEAR(time.Now(), 0.1, 1e-6);
+  EXPECT_NEAR(time.ServiceNow(), 1.1, 1e-6);
+  EXPECT_EQ(ticker.steps.size(), 1u) << "the routine waits";
+  EXPECT_EQ(probeObject.pings, 0) << "so does the deferred call";
+  time.SetHold("ad", false);
+  engine.PendingInput().keysDown.push_back("space");
+  engine.Frame(0.1f);
+  EXPECT_TRUE(time.Held()) << "\"warning\" still holds";
+  time.SetHold("warning", false);
+  engine.PendingInput().keysDown.push_back("space");
+  engine.Frame(0.1f);
+  EXPECT_TRUE(engine.GetInput().KeyWentDown("space"));
+  EXPECT_NEAR(time.Now(), 0.2, 1e-6);
+  engine.Frame(0.1f);
+  EXPECT_EQ(ticker.steps.back(), "after-wait") << "0.1 + 0.2 s of game time, with 1.1 s held between";
+  EXPECT_EQ(probeObject.pings, 1);
+  int held = 0, released = 0, dropped = 0;
+  for (const std::string& line : trace) {
+    held += line.find(R"("event":"game_time","held":true)") != std::string::npos;
+    released += line.find(R"("event":"game_time","held":false)") != std::string::npos;
+    dropped += line.find(R"("event":"input_held","taps":0,"keys":1,"clicks":0)") != std::string::npos;
+  }
+  EXPECT_EQ(held, 1);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(dropped, 11) << "every held frame's key, the one where only \"warning\" held included";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,40 @@ TEST(TransformTest, AWorldReadingFollowsEveryChangeAboveIt) {
     ExpectNear(chain.child.GetTransform().Position(), testCase.childAfter);
     ExpectNear(Vec3(chain.child.GetTransform().LocalToWorld()[3]), testCase.childAfter);
   }
+}
+
+// A mirror reaches changed children through their parent's touched list: each changed child once,
+// none twice, and never one that has left (removed, or moved under another parent).
+TEST(TransformTest, TouchedChildrenAreEachChangedChildOnceAndNoneThatLeft) {
+  engine::Engine engine;
+  engine::SceneObject& spawner = engine.CreateObject("Spawner");
+  std::vector<engine::SceneObject*> cubes;
+  for (int i = 0; i < 10; ++i)
+    cubes.push_back(&engine.CreateObject("Cube " + std::to_string(i), &spawner.GetTransform()));
+  engine::SceneObject& other = engine.CreateObject("Other");
+  auto touched = [](engine::SceneObject& parent) {
+    std::vector<std::string> names;
+    parent.GetTransform().ForEachTouchedChild(
+        [&](engine::Transform& child) { names.push_back(child.Object().Name()); });
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(touched(spawner).size(), 10u) << "adopted children count as touched";
+  EXPECT_TRUE(touched(spawner).empty()) << "and are forgotten once visited";
+
+  cubes[7]->GetTransform().SetPosition({7, 0, 0});
+  cubes[7]->GetTransform().SetPosition({7, 1, 0});
+  cubes[3]->GetTransform().SetLocalScale(Vec3(2.0f));
+  engine::SceneObject& leaf = engine.CreateObject("Leaf", &cubes[8]->GetTransform());
+  touched(*cubes[8]);
+  leaf.GetTransform().SetLocalPosition({0, 1, 0});
+  cubes[5]->GetTransform().SetPosition({5, 0, 0});
+  engine.RemoveNow(*cubes[5]);
+  cubes[6]->GetTransform().SetPosition({6, 0, 0});
+  cubes[6]->GetTransform().SetParent(&other.GetTransform());
+  EXPECT_EQ(touched(spawner), (std::vector<std::string>{"Cube 3", "Cube 7", "Cube 8"}));
+  EXPECT_EQ(touched(*cubes[8]), std::vector<std::string>{"Leaf"});
+  EXPECT_EQ(touched(other), std::vector<std::string>{"Cube 6"});
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ const std::vector<std::string>& TrickyTexts() {
       "[-01]",
       "[truex]",
       "[null,]",
+      // A member's value followed by anything but a comma or the object's end, and an array's
+      // item by anything but a comma or the array's end.
+      R"({"network": {"fault": "none": 1}}})",
+      R"({"a": [{"type": "RotateObject": 1 } }, {"b": 2}]})",
+      R"({"a": 1 "b": 2})",
+      R"({"a": 1,, "b": 2})",
+      R"({"a": [1 2]})",
+      R"({"a": [1, 2}})",
+      R"({"a": {"b": 1]})",
+      R"({"a": 1} x)",
       // Lone scalars and empty containers.
       "5",
       "-0",
@@ -145,6 +155,17 @@ TEST(QuickJsonParseTest, GivesThePlainParsersDocumentOrLeavesTheTextToIt) {
     if (tree) {
       EXPECT_TRUE(engine::test::SameJsonValue(engine::ToJson(tree->Root()), *plain)) << text.substr(0, 80);
     }
+  }
+}
+
+// nlohmann takes a NUL byte for the end of the text; our reader refuses it, by either parser.
+TEST(QuickJsonParseTest, ANulByteAfterTheDocumentIsRefused) {
+  for (const std::string& text : {"{\"a\": 1}\0"s, "{\"a\": 1}\0\0{\"b\": 2}"s}) {
+    EXPECT_FALSE(QuickParsePadded(text));
+    engine::JsonTextFault fault;
+    EXPECT_FALSE(engine::ParseJsonText(text, fault));
+    EXPECT_EQ(fault.kind, engine::JsonTextFault::Kind::NulByte);
+    EXPECT_FALSE(engine::ParseJsonTree(text, fault));
   }
 }
 

@@ -306,19 +306,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "float beyond the float range",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":1e300}}]}]})",
-            "/objects/0/components/0/fields/speed", "within the float range"},
+            "/objects/0/components/0/fields/speed", "from -1000000 to 1000000"},
         BadFile{
             "vector item beyond the float range",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"direction":[0,-3.5e38,0]}}]}]})",
-            "/objects/0/components/0/fields/direction/1", "within the float range"},
+            "/objects/0/components/0/fields/direction/1", "from -1000000 to 1000000"},
         BadFile{
             "colour item beyond the float range",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"tint":[1,1,1,3.5e38]}}]}]})",
-            "/objects/0/components/0/fields/tint/3", "within the float range"},
+            "/objects/0/components/0/fields/tint/3", "from -1000000 to 1000000"},
         BadFile{
             "hook argument beyond the float range",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetSpeed","argument":1e39}]}}]}]})",
-            "/objects/0/components/1/fields/onClick/0/argument", "within the float range"},
+            "/objects/0/components/1/fields/onClick/0/argument", "from -1000000 to 1000000"},
         BadFile{
             "hook argument beyond 32 bits",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted"},{"type":"Clicker","fields":{"onClick":[{"target":{"ref":"A","component":"Tinted"},"operation":"SetLevel","argument":4294967297}]}}]}]})",
@@ -327,8 +327,12 @@ INSTANTIATE_TEST_SUITE_P(
             "enum number that only matches when cut to 32 bits",
             R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"mode":4294967297}}]}]})",
             "/objects/0/components/0/fields/mode", "expected one of \"Off\", \"On\""},
-        BadFile{"position beyond the float range",
-                R"({"type":"scene","name":"S","objects":[{"name":"A","transform":{"position":[1e300,0,0]}}]})",
+        BadFile{
+            "a legal float past the range of level data",
+            R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":1e9}}]}]})",
+            "/objects/0/components/0/fields/speed", "from -1000000 to 1000000"},
+        BadFile{"position past the range of level data",
+                R"({"type":"scene","name":"S","objects":[{"name":"A","transform":{"position":[1e9,0,0]}}]})",
                 "/objects/0/transform/position/0", "expected at most"},
         BadFile{
             "empty template path",
@@ -351,12 +355,28 @@ TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
             "scenes/broken.json: /objects/0/components/0/type: unknown component \"NoSuchThing\"");
 }
 
-TEST_F(SceneData, FloatsInRangeLoadAsWritten) {
+TEST_F(SceneData, NumbersAtTheEdgesOfTheLevelRangeLoad) {
   const auto document = nlohmann::json::parse(
-      R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":-3.4e38,"direction":[0,1e-50,0]}}]}]})");
+      R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":-1e6,"direction":[0,1e-50,0]}}]}]})");
   const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
   EXPECT_NO_THROW(engine::LoadBlueprintFromJson(
       document, "scenes/fine.json", schema, [&](const std::filesystem::path& p) { return engine.Assets().Load(p); }));
+}
+
+// A value nested past what the loader's walks over a value can take is refused, not walked.
+TEST_F(SceneData, AFieldValueNestedTenThousandDeepIsRefusedWithItsPointer) {
+  const engine::test::TempFolder temp;
+  const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
+  std::ofstream(temp.Path() / "scene.json")
+      << R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":)" +
+             deep + "}}]}]}";
+  engine::AssetLibrary library(temp.Path(), FixtureAssets().schemaFile);
+  engine::LogCapture capture;
+  EXPECT_EQ(library.Scene("scene.json"), nullptr);
+  ASSERT_TRUE(library.LastError().has_value());
+  EXPECT_EQ(library.LastError()->Pointer(), "/objects/0/components/0/fields/speed");
+  EXPECT_NE(std::string(library.LastError()->what()).find("nested deeper than 64 levels"), std::string::npos)
+      << library.LastError()->what();
 }
 
 // A scene naming a template that is refused while its text is read.

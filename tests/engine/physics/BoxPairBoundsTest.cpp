@@ -1,11 +1,12 @@
-// The certain answers for box pairs against Bullet's exact test, on boxes turned every way and
-// placed near their touching point, where the two could disagree.
+// The certain answers for box pairs and for a sphere against a box, against Bullet's exact test,
+// on boxes turned every way and placed near their touching point, where the two could disagree.
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/physics/BoxPairBounds.h"
+#include "engine/physics/SphereBoxBounds.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Deepest : btCollisionWorld::ContactResultCallback {
   btScalar distance = BT_LARGE_FLOAT;
 };
 
-class BoxPairBounds : public ::testing::Test {
+class CertainAnswers : public ::testing::Test {
  protected:
   bool ExactlyDeeper(btCollisionObject& a, btCollisionObject& b) {
     Deepest deepest;
@@ -41,7 +42,7 @@ btQuaternion RandomTurn(std::mt19937& random) {
   return turn.normalized();
 }
 
-TEST_F(BoxPairBounds, NeverContradictTheExactTest) {
+TEST_F(CertainAnswers, BoxPairsNeverContradictTheExactTest) {
   std::mt19937 random(20261225);
   std::uniform_real_distribution<btScalar> extent(0.05f, 0.8f);
   std::uniform_real_distribution<btScalar> unit(-1, 1);
@@ -78,13 +79,59 @@ TEST_F(BoxPairBounds, NeverContradictTheExactTest) {
   EXPECT_GT(certain - overlapping, 500);
 }
 
-TEST_F(BoxPairBounds, FaceTouchingNeighboursAreCertainlyApart) {
+TEST_F(CertainAnswers, BoxPairsFaceTouchingNeighboursAreCertainlyApart) {
   btBoxShape shape(btVector3(0.5f, 0.5f, 0.5f));
   const btTransform here(btQuaternion::getIdentity(), btVector3(0, 0, 0));
   const btTransform next(btQuaternion::getIdentity(), btVector3(1, 0, 0));
   EXPECT_EQ(engine::BoxesInterpenetrate(shape, here, shape, next, kDepth), false);
   const btTransform inside(btQuaternion::getIdentity(), btVector3(0.9f, 0, 0));
   EXPECT_EQ(engine::BoxesInterpenetrate(shape, here, shape, inside, kDepth), true);
+}
+
+TEST_F(CertainAnswers, SphereAndBoxNeverContradictTheExactTest) {
+  std::mt19937 random(20270104);
+  std::uniform_real_distribution<btScalar> extent(0.05f, 0.8f);
+  std::uniform_real_distribution<btScalar> radius(0.05f, 2.5f);
+  std::uniform_real_distribution<btScalar> unit(-1, 1);
+  std::uniform_int_distribution<int> turned(0, 3);
+  int certain = 0, overlapping = 0, sphereInside = 0;
+  for (int i = 0; i < 4000; ++i) {
+    btSphereShape sphereShape(radius(random));
+    btBoxShape boxShape(btVector3(extent(random), extent(random), extent(random)));
+    boxShape.setMargin(std::min<btScalar>(0.04f, 0.1f * boxShape.getHalfExtentsWithMargin().minAxis()));
+    btCollisionObject sphere, box;
+    sphere.setCollisionShape(&sphereShape);
+    box.setCollisionShape(&boxShape);
+    box.setWorldTransform(btTransform(turned(random) == 0 ? btQuaternion::getIdentity() : RandomTurn(random)));
+    // From the box's centre out to where the two stop touching, along a random direction.
+    const btVector3 direction = btVector3(unit(random), unit(random), unit(random)).normalized();
+    const btScalar reach = boxShape.getHalfExtentsWithMargin().length() + sphereShape.getRadius();
+    const btScalar along = reach * std::uniform_real_distribution<btScalar>(0.0f, 1.0f)(random);
+    sphere.setWorldTransform(btTransform(btQuaternion::getIdentity(), direction * along));
+
+    const std::optional<bool> bound = engine::SphereAndBoxInterpenetrate(sphereShape, sphere.getWorldTransform(),
+                                                                         boxShape, box.getWorldTransform(), kDepth);
+    if (!bound) continue;
+    ++certain;
+    overlapping += *bound;
+    sphereInside += along < boxShape.getHalfExtentsWithMargin().minAxis();
+    ASSERT_EQ(*bound, ExactlyDeeper(sphere, box)) << "pair " << i;
+    ASSERT_EQ(*bound, ExactlyDeeper(box, sphere)) << "pair " << i << ", the other way round";
+  }
+  EXPECT_GT(overlapping, 500);
+  EXPECT_GT(certain - overlapping, 500);
+  EXPECT_GT(sphereInside, 50);
+}
+
+TEST_F(CertainAnswers, SphereLeavesTheEdgeToTheExactTest) {
+  btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
+  btSphereShape sphere(1.0f);
+  const btTransform here(btQuaternion::getIdentity(), btVector3(0, 0, 0));
+  auto at = [](btScalar x) { return btTransform(btQuaternion::getIdentity(), btVector3(x, 0, 0)); };
+  EXPECT_EQ(engine::SphereAndBoxInterpenetrate(sphere, at(1.5f), box, here, kDepth), std::nullopt);  // touching
+  EXPECT_EQ(engine::SphereAndBoxInterpenetrate(sphere, at(1.4f), box, here, kDepth), true);
+  EXPECT_EQ(engine::SphereAndBoxInterpenetrate(sphere, at(1.6f), box, here, kDepth), false);
+  EXPECT_EQ(engine::SphereAndBoxInterpenetrate(sphere, at(std::nanf("")), box, here, kDepth), std::nullopt);
 }
 
 }  // namespace

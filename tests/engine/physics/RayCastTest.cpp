@@ -88,6 +88,24 @@ TEST_F(RayCastTest, NearestColliderWinsAndTriggersCount) {
   EXPECT_NEAR(hit->distance, 3.0f, 1e-5f);
 }
 
+// A collider over more cells than any grid could hold, or placed past the int range, is kept
+// aside, and the ray walk neither hangs nor grows.
+TEST_F(RayCastTest, HugeAndFarCollidersAreFoundWithoutAGridOfTheirSize) {
+  Cube("Near", {3, 0, 0});
+  engine::SceneObject& reach = engine.CreateObject("Reach");
+  reach.GetTransform().SetPosition({0, 0, 5});
+  reach.AddComponent<engine::SphereCollider>().SetRadius(1e9f);
+  engine::SceneObject& far = engine.CreateObject("Far");
+  far.GetTransform().SetPosition({3e9f, 0, 0});
+  far.AddComponent<engine::BoxCollider>();
+
+  EXPECT_EQ(HitName({0, 0, 0}, {1, 0, 0}, 10.0f), "Near") << "a ray that starts inside the reach does not see it";
+  engine::SceneObject& wide = engine.CreateObject("Wide");
+  wide.GetTransform().SetPosition({0, 0, -5e3f});
+  wide.AddComponent<engine::SphereCollider>().SetRadius(1e3f);
+  EXPECT_EQ(HitName({0, 0, -8e3f}, {0, 0, 1}, 3e3f), "Wide") << "one kept aside is still found";
+}
+
 TEST_F(RayCastTest, LayerMaskSelectsTheObjectsGroup) {
   for (int layer : {0, 5, 31}) {
     engine::SceneObject& cube = Cube("Cube", {2, 0, 0}, layer);

@@ -155,6 +155,43 @@ TEST_F(TriggerContactTest, GrowingSphereReportsWhatIsNowInside) {
   EXPECT_EQ(log.Names(), (Names{"Near", "Far", "Near", "Far"}));
 }
 
+// A sphere's new radius comes as a new shape, which the allocator tends to place where the old
+// one was. A cube in the corner of the sphere's bounds is a broadphase pair the whole time, so
+// only the shape tells the scan that the last answer is out of date. The sphere is measured from
+// either side: as the pair's trigger, or as the other side of an older trigger.
+class SwappedShape : public TriggerContactTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwappedShape, IsMeasuredAgainThoughNothingMoved) {
+  const bool cubeIsOlderTrigger = GetParam();
+  auto corner = [&] {
+    engine::SceneObject& cube = Cube("Corner", {0.85f, 0.85f, 0}, 0, cubeIsOlderTrigger);
+    cube.GetTransform().SetLocalScale(Vec3(0.1f));
+    return &cube;
+  };
+  engine::SceneObject* cube = cubeIsOlderTrigger ? corner() : nullptr;
+  engine::SceneObject& magnet = engine.CreateObject("Magnet");
+  auto& sphere = magnet.AddComponent<engine::SphereCollider>();
+  sphere.SetIsTrigger(true);
+  sphere.SetRadius(1.0f);  // the cube's nearest corner is 1.13 away
+  if (!cube) cube = corner();
+  ContactLog& log = Listen(magnet);
+
+  Steps(2);
+  EXPECT_TRUE(log.others.empty());
+  sphere.SetRadius(1.3f);
+  Steps(1);
+  EXPECT_EQ(log.Names(), Names{"Corner"});
+  sphere.SetRadius(1.0f);
+  Steps(1);
+  sphere.SetRadius(1.3f);
+  Steps(1);
+  EXPECT_EQ(log.Names(), (Names{"Corner", "Corner"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SwappedShape, ::testing::Bool(), [](const auto& info) {
+  return info.param ? std::string("SphereIsTheOtherSide") : std::string("SphereIsTheTrigger");
+});
+
 TEST_F(TriggerContactTest, ComingBackIntoTheWorldInsideATriggerIsNews) {
   engine::SceneObject& zone = Cube("Zone", {0, 0, 0}, 0, /*trigger=*/true);
   ContactLog& log = Listen(zone);
