@@ -78,7 +78,7 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
        "error: --type: bogus not in {ignore-box-colliders,combine-all}", false},
       // The summary line; "key space" taps as the space bar does.
       {"run --script @/win.txt --data-dir @/win", 0,
-       "scene 0 (scenes/level.json), level 1, 480 frames, 2 pastes: won (reached the win zone)", false},
+       "scene 0 (scenes/level.json), level 1, 480 frames, 4 pastes: won (reached the win zone)", false},
       // Level 1 has no kill zone; level 6 has one beside the start.
       {"run --script @/lose.txt --seconds 3 --level 6 --data-dir @/lose", 0,
        "scene 0 (scenes/level.json), level 6, 180 frames, 1 paste: lost (touched a kill zone)", false},

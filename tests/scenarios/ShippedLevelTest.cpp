@@ -11,9 +11,9 @@ namespace {
 // The tutorial's card (shown behind the loading screen), levels 1 and 2 with their Next buttons,
 // then the pastes up level 3's column under its 30 s countdown.
 constexpr const char* kWinLevelsOneToThree =
-    "@109 tap\n@110 tap\n@217 tap\n@219 click /Canvas/Level Win Panel/Next Button\n"
-    "@311 tap\n@436 tap\n@437 tap\n@438 click /Canvas/Level Win Panel/Next Button\n"
-    "@547 tap\n@655 tap\n@656 tap\n@817 tap\n";
+    "@92 tap\n@93 tap\n@109 tap\n@111 click /Canvas/Level Win Panel/Next Button\n"
+    "@203 tap\n@220 tap\n@274 tap\n@275 click /Canvas/Level Win Panel/Next Button\n"
+    "@367 tap\n@368 tap\n@384 tap\n@438 tap\n";
 
 TEST(ShippedLevel, AWonTimedLevelKeepsItsWinWhenTheCountdownWouldHaveRunOut) {
   const engine::test::TempFolder data;
