@@ -59,7 +59,7 @@ screenshots: build
 # at a time; prints the executions per target. A finding is kept in build-fuzz/findings/.
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 1
-FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file
+FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file level_template settings_numbers
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
 	  -DZELVORN_FUZZ=ON -DZELVORN_WINDOW=OFF -DZELVORN_BENCH=OFF
