@@ -32,8 +32,8 @@ void WinStars::OnFrame() {
 
 int32_t WinStars::GoldLeft() const {
   int32_t left = 0;
-  GetEngine().ForEachComponent([&left](engine::Component& c) {
-    if (dynamic_cast<Gold*>(&c) && !c.Object().RemovalPending()) ++left;
+  GetEngine().ForEachOfClass<Gold>([&left](const Gold& gold) {
+    if (!gold.Object().RemovalPending()) ++left;
   });
   return left;
 }

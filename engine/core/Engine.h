@@ -135,6 +135,23 @@ class Engine {
   // The same for a registered type (exact type, not derived ones); looks only at that type's
   // components.
   Component* FindFirstActive(const TypeInfo& type) const;
+  // Every live component of class T (or derived), in creation order within each registered type
+  // but in no set order across types: counting a level's pickups casts one sample of each type,
+  // not each of its thousands of cubes.
+  template <class T, class F>
+  void ForEachOfClass(F&& visit) const {
+    for (const auto& [type, members] : componentsOfType_) {
+      Component* sample = FirstIn(members, [](Component*) { return true; });
+      if (!sample || (type && !dynamic_cast<T*>(sample))) continue;
+      for (size_t i = 0; i < members.Size(); ++i)
+        if (Component* c = members.At(i)) {
+          if (type)
+            visit(static_cast<T&>(*c));
+          else if (T* of = dynamic_cast<T*>(c))
+            visit(*of);
+        }
+    }
+  }
   // Every live component in creation order (slots of destroyed ones are skipped).
   template <class F>
   void ForEachComponent(F&& visit) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "tests/engine/core/Probe.h"
 
@@ -111,6 +113,29 @@ TEST_F(Lifecycle, FindFirstActiveOfABaseTakesTheEarliestOfEveryClassDerivingFrom
   EXPECT_EQ(engine.FindFirstActive<UnregisteredProbe>(), nullptr);
   engine.RemoveNow(second);
   EXPECT_EQ(engine.FindFirstActive<Probe>()->label, "third");
+}
+
+struct Bystander : engine::Component {};  // of no registered type, and no probe
+
+TEST_F(Lifecycle, ForEachOfClassVisitsEveryLiveComponentOfTheClassAndNoOther) {
+  SceneObject& first = engine.CreateObject("First");
+  first.AddComponent<UnregisteredProbe>().label = "unregistered";
+  first.AddComponent<Bystander>();
+  AddProbe(engine.CreateObject("Second"), "second");
+  SceneObject& third = engine.CreateObject("Third");
+  AddProbe(third, "third");
+  third.SetActive(false);  // inactive still counts: it is live
+  SceneObject& gone = engine.CreateObject("Gone");
+  AddProbe(gone, "gone");
+  engine.RemoveNow(gone);
+  auto labels = [this]<class T>() {
+    Strings seen;
+    engine.ForEachOfClass<T>([&seen](const T& p) { seen.push_back(p.label); });
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  EXPECT_EQ(labels.operator()<Probe>(), (Strings{"second", "third", "unregistered"}));
+  EXPECT_EQ(labels.operator()<UnregisteredProbe>(), (Strings{"unregistered"}));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsWorldPlacement) {
