@@ -127,8 +127,11 @@ class ViewBuilder {
         if (!icons.beside) AddLine(icons.panel, {icons.glyphs, icons.color});
       }
     }
-    for (size_t i = 0; i < view_.panels.size(); ++i)
-      if (view_.panels[i].title.empty() && panelBackdrops_[i]) view_.panels[i].title = panelBackdrops_[i]->Name();
+    for (size_t i = 0; i < view_.panels.size(); ++i) {
+      if (!panelBackdrops_[i]) continue;
+      view_.panels[i].path = panelBackdrops_[i]->Path();
+      if (view_.panels[i].title.empty()) view_.panels[i].title = panelBackdrops_[i]->Name();
+    }
     // Loose controls sit on the HUD, under every panel: an open panel's buttons are pressed first.
     if (const auto loose = panelIndex_.find(nullptr); loose != panelIndex_.end()) {
       const auto at = view_.panels.begin() + static_cast<std::ptrdiff_t>(loose->second);
@@ -165,9 +168,11 @@ class ViewBuilder {
       panel->lines.push_back(std::move(line));
   }
 
-  IconRow& RowOf(UiPanel* panel, float centerY) {
+  // Icons set in an arc (the win panel's middle star sits higher) still make one row: each lies
+  // within half its height of the row's first.
+  IconRow& RowOf(UiPanel* panel, float centerY, float height) {
     for (IconRow& row : iconRows_)
-      if (row.panel == panel && std::abs(row.centerY - centerY) < 0.5f) return row;
+      if (row.panel == panel && std::abs(row.centerY - centerY) < 0.5f * height) return row;
     iconRows_.push_back({panel, centerY, {}, {}, TerminalColor::Default, nullptr});
     return iconRows_.back();
   }
@@ -178,7 +183,7 @@ class ViewBuilder {
           item->kind == engine::UiDrawKind::Image ? GlyphOfSprite(item->sprite) : std::nullopt;
       if (!glyph || ListedControlOf(*item->source.Get())) continue;
       const engine::PixelRect& rect = item->placement.rect;
-      IconRow& row = RowOf(PanelAbove(*item->source.Get()), rect.Center().y);
+      IconRow& row = RowOf(PanelAbove(*item->source.Get()), rect.Center().y, rect.size.y);
       std::erase_if(row.icons, [&](const auto& icon) {
         return std::abs(icon.first->placement.rect.Center().x - rect.Center().x) < 0.5f * rect.size.x;
       });

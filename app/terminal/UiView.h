@@ -34,6 +34,7 @@ struct UiPanel {
   TerminalColor titleColor = TerminalColor::Default;  // that text's
   std::vector<UiLine> lines;                          // its other texts, back to front
   std::vector<UiButton> buttons;
+  std::string path = "";  // its backdrop's object path ("" for loose controls and the HUD's)
 };
 
 struct UiView {

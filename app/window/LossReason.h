@@ -1,14 +1,13 @@
 #pragma once
-// Says on the level-over panel why the level was lost: the cause (LossCause.h), read once when
-// the panel first shows and kept while it stays, written under the panel's "Title" label.
+// Says on the level-over panel why the level was lost (LossCauseMemo.h), written under the
+// panel's "Title" label.
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "app/LossCauseMemo.h"
 
 namespace engine {
 class Engine;
-class SceneObject;
 struct UiDrawItem;
 }  // namespace engine
 
@@ -26,8 +25,7 @@ class LossReason {
             const UiFonts& fonts);
 
  private:
-  engine::Ref<engine::SceneObject> panel_;  // the panel the cause was read for
-  std::string cause_;
+  zelvorn_app::LossCauseMemo cause_;
 };
 
 }  // namespace zelvorn_window

@@ -144,9 +144,11 @@ TEST_F(UiViewRead, StarsAndCoinsReadAsGlyphsInTheirRowOrBeforeTheTextBesideThem)
   };
   SceneObject& entry = Backdrop("Entry");
   Text("Name", "Magnet", &entry);
+  // In an arc, the middle one higher, as the win panel sets its stars.
   for (int slot = 0; slot < 3; ++slot)
-    icon("Slot " + std::to_string(slot), "star", {40.0f * static_cast<float>(slot), 200}, 0.2f, entry);
-  icon("Star 1", "star", {40, 200}, 1, entry);  // level 2 of 3: the second star lit ...
+    icon("Slot " + std::to_string(slot), "star", {40.0f * static_cast<float>(slot), slot == 1 ? 186.0f : 200.0f}, 0.2f,
+         entry);
+  icon("Star 1", "star", {40, 186}, 1, entry);  // level 2 of 3: the second star lit ...
   icon("Star 0", "star", {0, 200}, 1, entry);   // ... and the first, drawn later than its slot
   icon("Coin", "coin", {0, 310}, 1, entry);
   Element("Price", At({60, 300}, {200, 60}), &entry).AddComponent<engine::TextLabel>().SetText("150");

@@ -8,9 +8,9 @@ namespace engine {
 class Engine;
 }
 
-namespace zelvorn_window {
+namespace zelvorn_app {
 
 // A short sentence for the player; "" while the current level is not lost.
 std::string LossCause(const engine::Engine& engine);
 
-}  // namespace zelvorn_window
+}  // namespace zelvorn_app

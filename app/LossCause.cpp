@@ -1,4 +1,4 @@
-#include "app/window/LossCause.h"
+#include "app/LossCause.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
 
-namespace zelvorn_window {
+namespace zelvorn_app {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string LossCause(const engine::Engine& engine) {
   return "No free cell for the next cube!";
 }
 
-}  // namespace zelvorn_window
+}  // namespace zelvorn_app

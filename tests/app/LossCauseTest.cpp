@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/GameSession.h"
-#include "app/window/LossCause.h"
+#include "app/LossCause.h"
 #include "engine/storage/Preferences.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/scenarios/Scenario.h"
@@ -33,7 +33,7 @@ std::string CauseAfter(scenario::Level level, const std::string& script, double 
     session->FeedScript();
     session->Frame(static_cast<float>(session->FrameTime()));
     // As the window does: read on the first frame the loss shows.
-    if (cause.empty()) cause = zelvorn_window::LossCause(session->GetEngine());
+    if (cause.empty()) cause = zelvorn_app::LossCause(session->GetEngine());
   }
   session->Finish();
   return cause;
