@@ -110,6 +110,7 @@ class ViewBuilder {
   UiView Build() {
     for (const engine::UiDrawItem* item : items_)
       if (const SceneObject* control = ListedControlOf(*item->source.Get())) AddToControl(*control, *item);
+    NameUnlabelledControls();
     GatherIconRows();
     // Texts on the tap area (a first-run hint that a tap anywhere dismisses) are read as HUD.
     for (const engine::UiDrawItem* item : items_) {
@@ -141,6 +142,25 @@ class ViewBuilder {
   }
 
  private:
+  // A control drawn as an icon or a symbol ("?") still needs words on a terminal, and a letter
+  // for its key: what its icon means, else its object's name without " Button".
+  void NameUnlabelledControls() {
+    static constexpr std::pair<std::string_view, std::string_view> kIconMeanings[] = {{"icon-gear", "Settings"}};
+    for (const auto& [control, at] : buttons_) {
+      UiButton& button = view_.panels[at.first].buttons[at.second];
+      if (labelled_.contains(control) && std::ranges::any_of(button.label, [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c));
+          }))
+        continue;
+      std::string name = control->Name();
+      if (name.ends_with(" Button")) name.resize(name.size() - 7);
+      for (const engine::UiDrawItem* item : items_)
+        for (const auto& [sprite, meaning] : kIconMeanings)
+          if (ControlOf(*item->source.Get()) == control && item->sprite == sprite) name = meaning;
+      button.label = labelled_.contains(control) ? button.label + " " + name : name;
+    }
+  }
+
   // Sprites that stand for something (stars, coins) in one row of one panel or of the HUD, left
   // to right; where two overlap, the one drawn later covers the other, as on the screen.
   struct IconRow {

@@ -166,5 +166,20 @@ TEST_F(UiViewRead, StarsAndCoinsReadAsGlyphsInTheirRowOrBeforeTheTextBesideThem)
   EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"(*) 80"}));
 }
 
+TEST_F(UiViewRead, ControlsDrawnAsAnIconOrASymbolAreNamedInWords) {
+  SceneObject& card = Backdrop("Card");
+  LabelledButton("Help Button", "?", card);
+  auto& gear = CountingButton("Gear Button", At({0, 0}, {100, 100}), &card);
+  gear.Object().AddComponent<engine::Image>().sprite = "icon-gear";
+  CountingButton("Close Button", At({0, 0}, {100, 100}), &card).Object().AddComponent<engine::Image>();
+  LabelledButton("Next Button", "Next", card);
+
+  const UiView view = ReadUiView(engine);
+  ASSERT_EQ(view.panels.size(), 1u);
+  std::vector<std::string> labels;
+  for (const auto& button : view.panels[0].buttons) labels.push_back(button.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"? Help", "Settings", "Close", "Next"}));
+}
+
 }  // namespace
 }  // namespace uitest
