@@ -1,13 +1,13 @@
 #pragma once
-// Says on the level-over panel why the level was lost (LossCauseMemo.h), written under the
-// panel's "Title" label.
+// Says on the level-over panel why the level was lost: the cause (LossCause.h), read once when
+// the panel first shows and kept while it stays, written under the panel's "Title" label.
 #include <string>
 #include <vector>
 
-#include "app/LossCauseMemo.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
-class Engine;
+class SceneObject;
 struct UiDrawItem;
 }  // namespace engine
 
@@ -21,11 +21,11 @@ class LossReason {
  public:
   // Draws the cause under the title of the level-over panel when `items` (this frame's UI draw
   // list) show that panel; nothing otherwise.
-  void Draw(ImDrawList& drawList, const engine::Engine& engine, const std::vector<engine::UiDrawItem>& items,
-            const UiFonts& fonts);
+  void Draw(ImDrawList& drawList, const std::vector<engine::UiDrawItem>& items, const UiFonts& fonts);
 
  private:
-  zelvorn_app::LossCauseMemo cause_;
+  engine::Ref<engine::SceneObject> panel_;  // the panel the cause was read for
+  std::string cause_;
 };
 
 }  // namespace zelvorn_window

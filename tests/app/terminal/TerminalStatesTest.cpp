@@ -12,7 +12,7 @@
 #include "app/terminal/PlayPlane.h"
 #include "app/terminal/TerminalLayout.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "tests/app/PlayerStates.h"
 
 namespace {
