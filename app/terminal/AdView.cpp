@@ -15,6 +15,7 @@ void AddAdsToView(const sdk::AdScreen& screen, UiView& ui) {
     panel.lines.push_back({zelvorn_app::FullScreenAdStatus(*ad), TerminalColor::Yellow});
     panel.buttons.push_back({"Close ad", std::string(kCloseAdPath), true, std::nullopt});
     ui = UiView{{}, {std::move(panel)}};
+    AssignHotkeys(ui);
     return;
   }
   for (const sdk::BannerOnScreen& banner : screen.banners)

@@ -25,8 +25,7 @@ char32_t Lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c
 
 const UiButton* ButtonFor(char32_t key, const UiView& ui) {
   for (const UiButton* button : ui.PressableButtons())
-    if (const std::optional<char> hotkey = HotkeyOf(*button); hotkey && static_cast<char32_t>(*hotkey) == key)
-      return button;
+    if (button->hotkey && static_cast<char32_t>(*button->hotkey) == key) return button;
   return nullptr;
 }
 

@@ -4,8 +4,7 @@
 //  - the space bar: a tap at the centre (0.5, 0.5), as in the window;
 //  - the arrow keys: keysDown "up", "down", "left", "right";
 //  - Enter: a click on the selected button (by its object path); Tab selects the next one;
-//  - a letter or digit: a click on the first button, top-most panel first, whose label starts
-//    with it (upper or lower case alike);
+//  - a letter or digit: a click on the button whose key it is (upper or lower case alike);
 //  - `q` and an interrupt: a request to end the session.
 // It keeps only which button is selected, a matter of the view: the game sees clicks and keys.
 #include <string>

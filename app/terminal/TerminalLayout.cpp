@@ -12,8 +12,6 @@ namespace zelvorn_terminal {
 
 namespace {
 
-constexpr int kMinGridCells = 6;   // the smallest window on the plane worth playing: cells across ...
-constexpr int kMinGridRows = 3;    // ... and rows
 constexpr int kMinSideWidth = 26;  // the HUD and panel column, borders included
 constexpr int kMaxSideWidth = 44;
 constexpr int kGap = 1;  // columns between the grid and the side column
@@ -43,7 +41,7 @@ void Box(TerminalFrame& frame, int x, int y, int width, int height, std::string_
   }
 }
 
-// The part of the plane the grid shows, in cells: x and y of its bottom-left cell, and its size.
+// The plane the grid shows, in cells: x and y of its bottom-left cell, and its size.
 struct GridWindow {
   int64_t left = 0;
   int64_t bottom = 0;
@@ -72,22 +70,6 @@ PlaneBounds BoundsOf(const PlayPlane& plane) {
   return {b.minX - 1, b.maxX + 1, b.minY - 1, b.maxY + 1};
 }
 
-// One axis of the window: `size` cells out of [low, high], centred on `focus` where it must cut.
-int64_t WindowStart(int64_t low, int64_t high, int size, int64_t focus) {
-  if (high - low + 1 <= size) return low;
-  return std::clamp<int64_t>(focus - size / 2, low, high - size + 1);
-}
-
-GridWindow WindowOn(const PlayPlane& plane, const PlaneBounds& bounds, int maxColumns, int maxRows) {
-  GridWindow w;
-  w.columns = static_cast<int>(std::min<int64_t>(bounds.Columns(), maxColumns));
-  w.rows = static_cast<int>(std::min<int64_t>(bounds.Rows(), maxRows));
-  const CellMark focus = plane.focus.value_or(CellMark{});
-  w.left = WindowStart(bounds.minX, bounds.maxX, w.columns, focus.x);
-  w.bottom = WindowStart(bounds.minY, bounds.maxY, w.rows, focus.y);
-  return w;
-}
-
 // The lines of the side column, ready to write: HUD texts, then each panel as a box.
 struct SideLine {
   enum class Kind { Text, PanelTop, PanelText, Button, PanelBottom } kind = Kind::Text;
@@ -98,12 +80,39 @@ struct SideLine {
 
 using SideBlock = std::vector<SideLine>;
 
-// The HUD texts, then each panel as a box: blocks that stay whole in a column.
-std::vector<SideBlock> SideBlocks(const UiView& ui, const UiButton* selected) {
+// `text` in lines of at most `width` cells, broken at spaces where it can be; a word longer than a
+// line is broken where it must.
+std::vector<std::string> Wrap(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::u32string rest = DecodeUtf8(text);
+  const auto encode = [](const std::u32string& cells) {
+    TerminalFrame row(static_cast<int>(cells.size()), 1);
+    for (size_t i = 0; i < cells.size(); ++i) row.PutGlyph(static_cast<int>(i), 0, cells[i], {});
+    std::string out = row.Text();
+    out.pop_back();  // its line break
+    return out;
+  };
+  while (static_cast<int>(rest.size()) > width && width > 0) {
+    size_t cut = rest.rfind(U' ', static_cast<size_t>(width));
+    if (cut == std::u32string::npos || cut == 0) cut = static_cast<size_t>(width);
+    lines.push_back(encode(rest.substr(0, cut)));
+    rest.erase(0, rest[cut] == U' ' ? cut + 1 : cut);
+  }
+  lines.push_back(encode(rest));
+  return lines;
+}
+
+void AddWrapped(SideBlock& block, SideLine::Kind kind, const std::string& text, CellStyle style, int width) {
+  for (std::string& line : Wrap(text, width)) block.push_back({kind, std::move(line), style, std::nullopt});
+}
+
+// The HUD texts, then each panel as a box: blocks that stay whole in a column. Texts wider than
+// the column go on over more lines rather than being cut.
+std::vector<SideBlock> SideBlocks(const UiView& ui, const UiButton* selected, int width) {
   std::vector<SideBlock> blocks;
   if (!ui.hud.empty()) blocks.emplace_back();
   for (const UiLine& hud : ui.hud)
-    blocks.back().push_back({SideLine::Kind::Text, hud.text, {.color = hud.color, .bold = true}, std::nullopt});
+    AddWrapped(blocks.back(), SideLine::Kind::Text, hud.text, {.color = hud.color, .bold = true}, width);
   for (const UiPanel& panel : ui.panels) {
     SideBlock& lines = blocks.emplace_back();
     lines.push_back({SideLine::Kind::PanelTop,
@@ -111,12 +120,12 @@ std::vector<SideBlock> SideBlocks(const UiView& ui, const UiButton* selected) {
                      {.color = panel.titleColor, .bold = true},
                      std::nullopt});
     for (const UiLine& text : panel.lines)
-      lines.push_back({SideLine::Kind::PanelText, text.text, {.color = text.color}, std::nullopt});
+      AddWrapped(lines, SideLine::Kind::PanelText, text.text, {.color = text.color}, width - 4);
     for (const UiButton& button : panel.buttons) {
       std::string label = button.label;
       if (button.isOn) label += *button.isOn ? ": on" : ": off";
       const CellStyle style{.dim = !button.enabled, .reverse = &button == selected};
-      lines.push_back({SideLine::Kind::Button, label, style, button.enabled ? HotkeyOf(button) : std::nullopt});
+      lines.push_back({SideLine::Kind::Button, label, style, button.hotkey});
     }
     lines.push_back({SideLine::Kind::PanelBottom, "", {}, std::nullopt});
   }
@@ -150,10 +159,15 @@ int ColumnsWidth(const std::vector<SideBlock>& columns, int sideWidth) {
   return count * sideWidth + (count - 1) * kGap;
 }
 
-int SideWidth(const std::vector<SideBlock>& blocks) {
+int SideWidth(const UiView& ui) {
   int widest = 0;
-  for (const SideBlock& block : blocks)
-    for (const SideLine& line : block) widest = std::max(widest, Cells(line.text) + 8);  // box, "[k] " and margins
+  for (const UiLine& hud : ui.hud) widest = std::max(widest, Cells(hud.text));
+  for (const UiPanel& panel : ui.panels) {
+    widest = std::max(widest, Cells(panel.title) + 6);  // box and margins
+    for (const UiLine& text : panel.lines) widest = std::max(widest, Cells(text.text) + 4);
+    for (const UiButton& button : panel.buttons)
+      widest = std::max(widest, Cells(button.label) + 12);  // ">[k] ", ": off"
+  }
   return std::clamp(widest, kMinSideWidth, kMaxSideWidth);
 }
 
@@ -223,26 +237,41 @@ std::string_view GlyphsOf(const CellMark& mark, const CellLook& look) {
 KindSet DrawGrid(TerminalFrame& frame, const PlayPlane& plane, const GridWindow& window, int x, int y) {
   const int width = window.columns * kCellColumns + 2;
   const int height = window.rows + 2;
-  Box(frame, x, y, width, height, plane.z ? "plane z=" + std::to_string(*plane.z) : "no level", {});
+  const std::string z = plane.z ? "z=" + std::to_string(*plane.z) : "no level";
+  Box(frame, x, y, width, height, plane.z && Cells("plane " + z) <= width - 6 ? "plane " + z : z, {});
   for (int row = 0; row < window.rows; ++row)
     for (int column = 0; column < window.columns; ++column)
       frame.Put(x + 1 + column * kCellColumns, y + 1 + row, " .", kEmptyCell);
   // Keep the kind shown on top for each cell: later kinds in CellKind win.
   std::vector<int> shown(static_cast<size_t>(window.columns * window.rows), -1);
-  for (const CellMark& m : plane.marks) {
+  std::vector<bool> deadly(shown.size(), false);
+  const auto cellOf = [&](const CellMark& m) -> std::optional<size_t> {
     const int64_t column = m.x - window.left;
     const int64_t row = window.bottom + window.rows - 1 - m.y;  // +y is up, rows go down
-    if (column < 0 || column >= window.columns || row < 0 || row >= window.rows) continue;
-    int& top = shown[static_cast<size_t>(row * window.columns + column)];
+    if (column < 0 || column >= window.columns || row < 0 || row >= window.rows) return std::nullopt;
+    return static_cast<size_t>(row * window.columns + column);
+  };
+  for (const CellMark& m : plane.marks)
+    if (const auto cell = cellOf(m); cell && m.kind == CellKind::KillZone) deadly[*cell] = true;
+  for (const CellMark& m : plane.marks) {
+    const std::optional<size_t> cell = cellOf(m);
+    if (!cell) continue;
+    const int column = static_cast<int>(*cell) % window.columns;
+    const int row = static_cast<int>(*cell) / window.columns;
+    int& top = shown[*cell];
     if (static_cast<int>(m.kind) <= top) continue;
     top = static_cast<int>(m.kind);
     const CellLook look = LookOf(m.kind);
-    const int at = x + 1 + static_cast<int>(column) * kCellColumns;
-    if (m.kind == CellKind::Preview && plane.hop) {
-      const HopGlyph hop = HopGlyphOf(*plane.hop);
-      frame.Put(at, y + 1 + static_cast<int>(row), hop.glyphs, hop.style);
+    const int at = x + 1 + column * kCellColumns;
+    if (m.kind == CellKind::Preview) {
+      // The preview over a kill zone keeps its glyphs but takes the zone's colour, reversed:
+      // pasting there loses, and the player must see it before the tap.
+      const HopGlyph hop = plane.hop ? HopGlyphOf(*plane.hop) : HopGlyph{std::string(look.glyphs), look.style};
+      CellStyle style = hop.style;
+      if (deadly[*cell]) style = {.color = LookOf(CellKind::KillZone).style.color, .bold = true, .reverse = true};
+      frame.Put(at, y + 1 + row, hop.glyphs, style);
     } else {
-      frame.Put(at, y + 1 + static_cast<int>(row), GlyphsOf(m, look), look.style);
+      frame.Put(at, y + 1 + row, GlyphsOf(m, look), look.style);
     }
   }
   KindSet kinds = 0;
@@ -251,17 +280,20 @@ KindSet DrawGrid(TerminalFrame& frame, const PlayPlane& plane, const GridWindow&
   return kinds;
 }
 
-// Short lines, so that even a tiny terminal shows most of the message.
-TerminalFrame TooSmall(int width, int height, int neededWidth, int neededHeight) {
+// Short lines, so that even a tiny terminal shows most of the message. The keys of the buttons
+// on screen still work, so they are listed: a panel too tall to show can still be closed.
+TerminalFrame TooSmall(int width, int height, int neededWidth, int neededHeight, const UiView& ui) {
   TerminalFrame frame(width, height);
-  const std::string lines[] = {
+  std::vector<std::string> lines = {
       "Terminal too small:",
       "needs " + std::to_string(neededWidth) + "x" + std::to_string(neededHeight) + ", has " + std::to_string(width) +
           "x" + std::to_string(height),
       "(columns x rows).",
       "Enlarge it, or q quits.",
   };
-  for (int row = 0; row < static_cast<int>(std::size(lines)); ++row) frame.Put(0, row, lines[row], {.bold = row == 0});
+  for (const UiButton* button : ui.PressableButtons())
+    if (button->hotkey) lines.push_back(std::string(1, *button->hotkey) + ": " + button->label);
+  for (int row = 0; row < static_cast<int>(lines.size()); ++row) frame.Put(0, row, lines[row], {.bold = row == 0});
   return frame;
 }
 
@@ -291,11 +323,12 @@ CellLook LookOf(CellKind kind) {
 
 TerminalFrame LayOutFrame(const PlayPlane& plane, const UiView& ui, int width, int height,
                           const std::string& selectedButton) {
-  const std::vector<SideBlock> blocks = SideBlocks(ui, ui.Selection(selectedButton));
-  const int sideWidth = SideWidth(blocks);
+  const int sideWidth = SideWidth(ui);
+  const std::vector<SideBlock> blocks = SideBlocks(ui, ui.Selection(selectedButton), sideWidth);
   const PlaneBounds bounds = BoundsOf(plane);
-  const int minColumns = static_cast<int>(std::min<int64_t>(bounds.Columns(), kMinGridCells));
-  const int minRows = static_cast<int>(std::min<int64_t>(bounds.Rows(), kMinGridRows));
+  // The whole plane or nothing: a cut grid could hide the win zone or a kill zone.
+  const int minColumns = static_cast<int>(bounds.Columns());
+  const int minRows = static_cast<int>(bounds.Rows());
   const int body = height - 3;    // between the title row and the legend and help rows
   constexpr int kGridChrome = 2;  // the box's two sides (or top and bottom)
 
@@ -313,19 +346,21 @@ TerminalFrame LayOutFrame(const PlayPlane& plane, const UiView& ui, int width, i
   if (!beside && !below) {
     const std::vector<SideBlock> oneColumn = FlowIntoColumns(blocks, std::numeric_limits<int>::max());
     return TooSmall(width, height, minColumns * kCellColumns + kGridChrome + kGap + sideWidth,
-                    std::max(minRows + kGridChrome, TallestColumn(oneColumn)) + 3);
+                    std::max(minRows + kGridChrome, TallestColumn(oneColumn)) + 3, ui);
   }
 
   TerminalFrame frame(width, height);
   frame.Put(0, 0, std::string(width, ' '), {.reverse = true});
   frame.Put(0, 0, kTitle, {.bold = true, .reverse = true});
   frame.Put(0, height - 1, kHelp, {.dim = true}, width);
-  const GridWindow window =
-      WindowOn(plane, bounds, beside ? besideColumns : belowColumns, beside ? besideRows : belowRows);
+  const GridWindow window{bounds.minX, bounds.minY, static_cast<int>(bounds.Columns()),
+                          static_cast<int>(bounds.Rows())};
   DrawLegend(frame, DrawGrid(frame, plane, window, 0, 1), 0, height - 2, width);
   const int gridWidth = window.columns * kCellColumns + kGridChrome;
   const std::vector<SideBlock>& side = beside ? besideSide : belowSide;
-  const int sideX = beside ? gridWidth + kGap : 0;
+  // Beside the grid the side columns keep to the right edge, so that they stay put while the
+  // grid's width changes with the level's cubes.
+  const int sideX = beside ? std::max(gridWidth + kGap, width - ColumnsWidth(side, sideWidth)) : 0;
   const int sideY = beside ? 1 : 1 + window.rows + kGridChrome + kGap;
   for (size_t i = 0; i < side.size(); ++i)
     DrawSide(frame, side[i], sideX + static_cast<int>(i) * (sideWidth + kGap), sideY, sideWidth);

@@ -2,8 +2,8 @@
 // Lays what the scene shows out on a terminal of a given size, as one TerminalFrame: the title on
 // the top row, the key help on the bottom row, and between them the play plane's grid in a box
 // with a legend under it, and the HUD texts and the panels beside the grid (below it on a narrow
-// terminal). A level larger than the room left is cut to a window that keeps the main cube in
-// sight. A terminal too small even for that says, instead, what size it needs.
+// terminal), flowing into as many columns as the room takes. Nothing is cut: a terminal too small
+// for the whole plane and every panel says, instead, what size it needs.
 #include <string>
 #include <string_view>
 

@@ -2,13 +2,30 @@
 
 #include "app/ArrowKeyRouting.h"
 #include "app/FramePacer.h"
+#include "app/LossCause.h"
 #include "app/terminal/AdView.h"
 #include "app/terminal/PlayPlane.h"
 #include "app/terminal/TerminalControls.h"
 #include "app/terminal/TerminalLayout.h"
+#include "engine/core/SceneObject.h"
+#include "game/GameController.h"
 #include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_terminal {
+
+namespace {
+
+// The cause goes first under the level-over panel's title, as in the window.
+void AddLossCause(UiView& ui) {
+  const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
+  const engine::SceneObject* panel = controller ? controller->levelOverPanel.Get() : nullptr;
+  const std::string cause = zelvorn_app::LossCause();
+  if (!panel || cause.empty()) return;
+  for (UiPanel& shown : ui.panels)
+    if (shown.path == panel->Path()) shown.lines.insert(shown.lines.begin(), {cause, TerminalColor::Yellow});
+}
+
+}  // namespace
 
 void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
                     const zelvorn_app::PlayOptions& options) {
@@ -35,6 +52,7 @@ void PlayInTerminal(zelvorn_app::GameSession& session, TerminalDevice& device,
 
     session.Frame(options.UsesFixedFrameTime() ? static_cast<float>(session.FrameTime()) : measuredSeconds);
     shown = ReadUiView(engine);
+    AddLossCause(shown);
     if (ads) AddAdsToView(ads->Screen(), shown);
     const TerminalSize size = device.Size();
     device.Show(LayOutFrame(ReadPlayPlane(engine), shown, size.columns, size.rows, controls.Selected()));

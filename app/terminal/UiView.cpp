@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 #include "app/terminal/SpriteGlyph.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/StackedTexts.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiCanvas.h"
@@ -26,6 +28,7 @@ using engine::SceneObject;
 
 constexpr float kVisibleAlpha = 0.01f;  // fainter than this counts as hidden (a faded-out popup)
 constexpr float kTapAreaShare = 0.9f;   // a control covering this share of its screen is the tap area
+constexpr float kHidingAlpha = 0.7f;    // a backdrop this opaque hides what it covers
 constexpr float kLitAlpha = 0.5f;       // a sprite fainter than this is an empty slot (an unearned star)
 
 // Whether the window's flag effects hide `object` once they have played out: a revealed or
@@ -68,14 +71,26 @@ const SceneObject* ControlOf(const SceneObject& object) {
   return nullptr;
 }
 
+// Whether a rect covers nearly all of the screen of the canvas `object` is on.
+bool CoversTheScreen(const SceneObject& object, engine::Vec2 size) {
+  const SceneObject* root = &object;
+  while (root && !engine::CanvasOn(*root)) root = root->Parent();
+  if (!root) return false;
+  const engine::Vec2 screen = engine::CanvasOn(*root)->ScreenSize();
+  return size.x * size.y >= kTapAreaShare * screen.x * screen.y;
+}
+
 bool IsTapArea(const SceneObject& control) {
   const std::optional<engine::UiPlacement> placement = engine::PlacementOf(control);
-  const SceneObject* root = &control;
-  while (root && !engine::CanvasOn(*root)) root = root->Parent();
-  if (!placement || !root) return false;
-  const engine::Vec2 screen = engine::CanvasOn(*root)->ScreenSize();
-  const engine::Vec2 size = placement->rect.size;
-  return size.x * size.y >= kTapAreaShare * screen.x * screen.y;
+  return placement && CoversTheScreen(control, placement->rect.size);
+}
+
+// A backdrop that holds the screen (the shop, the loading screen): the window shows nothing of
+// what lies under it, and a tap cannot reach it.
+bool HidesTheScreen(const engine::UiDrawItem& item) {
+  const auto* image = item.source.Get()->GetComponent<engine::Image>();
+  return item.kind == engine::UiDrawKind::Image && image && image->blocksTouches &&
+         item.opacity * item.color.a >= kHidingAlpha && CoversTheScreen(*item.source.Get(), item.placement.rect.size);
 }
 
 // The control an element is listed under; none for the tap area, which the space bar reaches.
@@ -95,6 +110,7 @@ class ViewBuilder {
   UiView Build() {
     for (const engine::UiDrawItem* item : items_)
       if (const SceneObject* control = ListedControlOf(*item->source.Get())) AddToControl(*control, *item);
+    NameUnlabelledControls();
     GatherIconRows();
     // Texts on the tap area (a first-run hint that a tap anywhere dismisses) are read as HUD.
     for (const engine::UiDrawItem* item : items_) {
@@ -112,8 +128,11 @@ class ViewBuilder {
         if (!icons.beside) AddLine(icons.panel, {icons.glyphs, icons.color});
       }
     }
-    for (size_t i = 0; i < view_.panels.size(); ++i)
-      if (view_.panels[i].title.empty() && panelBackdrops_[i]) view_.panels[i].title = panelBackdrops_[i]->Name();
+    for (size_t i = 0; i < view_.panels.size(); ++i) {
+      if (!panelBackdrops_[i]) continue;
+      view_.panels[i].path = panelBackdrops_[i]->Path();
+      if (view_.panels[i].title.empty()) view_.panels[i].title = panelBackdrops_[i]->Name();
+    }
     // Loose controls sit on the HUD, under every panel: an open panel's buttons are pressed first.
     if (const auto loose = panelIndex_.find(nullptr); loose != panelIndex_.end()) {
       const auto at = view_.panels.begin() + static_cast<std::ptrdiff_t>(loose->second);
@@ -123,6 +142,25 @@ class ViewBuilder {
   }
 
  private:
+  // A control drawn as an icon or a symbol ("?") still needs words on a terminal, and a letter
+  // for its key: what its icon means, else its object's name without " Button".
+  void NameUnlabelledControls() {
+    static constexpr std::pair<std::string_view, std::string_view> kIconMeanings[] = {{"icon-gear", "Settings"}};
+    for (const auto& [control, at] : buttons_) {
+      UiButton& button = view_.panels[at.first].buttons[at.second];
+      if (labelled_.contains(control) && std::ranges::any_of(button.label, [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c));
+          }))
+        continue;
+      std::string name = control->Name();
+      if (name.ends_with(" Button")) name.resize(name.size() - 7);
+      for (const engine::UiDrawItem* item : items_)
+        for (const auto& [sprite, meaning] : kIconMeanings)
+          if (ControlOf(*item->source.Get()) == control && item->sprite == sprite) name = meaning;
+      button.label = labelled_.contains(control) ? button.label + " " + name : name;
+    }
+  }
+
   // Sprites that stand for something (stars, coins) in one row of one panel or of the HUD, left
   // to right; where two overlap, the one drawn later covers the other, as on the screen.
   struct IconRow {
@@ -150,9 +188,11 @@ class ViewBuilder {
       panel->lines.push_back(std::move(line));
   }
 
-  IconRow& RowOf(UiPanel* panel, float centerY) {
+  // Icons set in an arc (the win panel's middle star sits higher) still make one row: each lies
+  // within half its height of the row's first.
+  IconRow& RowOf(UiPanel* panel, float centerY, float height) {
     for (IconRow& row : iconRows_)
-      if (row.panel == panel && std::abs(row.centerY - centerY) < 0.5f) return row;
+      if (row.panel == panel && std::abs(row.centerY - centerY) < 0.5f * height) return row;
     iconRows_.push_back({panel, centerY, {}, {}, TerminalColor::Default, nullptr});
     return iconRows_.back();
   }
@@ -163,7 +203,7 @@ class ViewBuilder {
           item->kind == engine::UiDrawKind::Image ? GlyphOfSprite(item->sprite) : std::nullopt;
       if (!glyph || ListedControlOf(*item->source.Get())) continue;
       const engine::PixelRect& rect = item->placement.rect;
-      IconRow& row = RowOf(PanelAbove(*item->source.Get()), rect.Center().y);
+      IconRow& row = RowOf(PanelAbove(*item->source.Get()), rect.Center().y, rect.size.y);
       std::erase_if(row.icons, [&](const auto& icon) {
         return std::abs(icon.first->placement.rect.Center().x - rect.Center().x) < 0.5f * rect.size.x;
       });
@@ -285,14 +325,28 @@ std::vector<const UiButton*> UiView::PressableButtons() const {
   return out;
 }
 
-std::optional<char> HotkeyOf(const UiButton& button) {
-  for (const char c : button.label) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) continue;
-    const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (key == 'q') return std::nullopt;
-    return key;
-  }
-  return std::nullopt;
+void AssignHotkeys(UiView& view) {
+  std::set<char> taken{'q'};
+  const auto keyOf = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  const auto usable = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c));
+  };
+  for (auto panel = view.panels.rbegin(); panel != view.panels.rend(); ++panel)
+    for (UiButton& button : panel->buttons) {
+      button.hotkey = std::nullopt;
+      if (!button.enabled) continue;
+      const std::string& label = button.label;
+      std::vector<char> candidates;
+      for (size_t i = 0; i < label.size(); ++i)
+        if (usable(label[i]) && (i == 0 || label[i - 1] == ' ')) candidates.push_back(keyOf(label[i]));
+      for (const char c : label)
+        if (usable(c)) candidates.push_back(keyOf(c));
+      for (const char key : candidates)
+        if (taken.insert(key).second) {
+          button.hotkey = key;
+          break;
+        }
+    }
 }
 
 UiView ReadUiView(engine::Engine& engine) {
@@ -302,9 +356,14 @@ UiView ReadUiView(engine::Engine& engine) {
   // Of praise texts that fast taps stacked in one place, the newest, as the window draws them.
   const std::vector<bool> newest = engine::NewestTextsOnly(shown);
   std::vector<const engine::UiDrawItem*> visible;
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (newest[i]) visible.push_back(&shown[i]);
-  return ViewBuilder(visible).Build();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (!newest[i]) continue;
+    if (HidesTheScreen(shown[i])) visible.clear();
+    visible.push_back(&shown[i]);
+  }
+  UiView view = ViewBuilder(visible).Build();
+  AssignHotkeys(view);
+  return view;
 }
 
 }  // namespace zelvorn_terminal

@@ -22,10 +22,11 @@ struct UiLine {
 };
 
 struct UiButton {
-  std::string label;         // its first visible text, else its object's name
-  std::string path;          // object path, for a click by path
-  bool enabled = true;       // accepts clicks now
-  std::optional<bool> isOn;  // toggles: on or off
+  std::string label;                          // its first visible text, else its object's name
+  std::string path;                           // object path, for a click by path
+  bool enabled = true;                        // accepts clicks now
+  std::optional<bool> isOn;                   // toggles: on or off
+  std::optional<char> hotkey = std::nullopt;  // lower case; see AssignHotkeys
 };
 
 struct UiPanel {
@@ -33,6 +34,7 @@ struct UiPanel {
   TerminalColor titleColor = TerminalColor::Default;  // that text's
   std::vector<UiLine> lines;                          // its other texts, back to front
   std::vector<UiButton> buttons;
+  std::string path = "";  // its backdrop's object path ("" for loose controls and the HUD's)
 };
 
 struct UiView {
@@ -46,11 +48,14 @@ struct UiView {
   std::vector<const UiButton*> PressableButtons() const;
 };
 
-// The key that presses `button`: the first ASCII letter or digit of its label, lower case; none
-// when there is none or it is 'q', the key that quits.
-std::optional<char> HotkeyOf(const UiButton& button);
+// Gives each enabled button a key of its own, top-most panel first: the first free initial of a
+// word of its label, else its first free ASCII letter or digit; never 'q', the key that quits.
+// A button whose letters are all taken gets none, and Tab still reaches it.
+void AssignHotkeys(UiView& view);
 
-// The UI as the screen shows it now (the draw list of the UI system).
+// The UI as the screen shows it now (the draw list of the UI system), keys assigned. A panel that
+// holds the whole screen hides what lies under it, as on the screen: those are neither listed
+// nor pressable.
 UiView ReadUiView(engine::Engine& engine);
 
 // The terminal colour nearest to a label's: greys and dark colours give Default, so that no

@@ -4,7 +4,7 @@
 
 #include <cfloat>
 
-#include "app/window/LossCause.h"
+#include "app/LossCause.h"
 #include "app/window/UiFonts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiDrawItem.h"
@@ -22,7 +22,7 @@ void LossReason::Draw(ImDrawList& drawList, const std::vector<engine::UiDrawItem
   // Read when the panel first shows, and kept while it stays.
   if (panel_.Get() != panel) {
     panel_ = panel;
-    cause_ = LossCause();
+    cause_ = zelvorn_app::LossCause();
   }
   const engine::SceneObject* title = panel->FindChild("Title");
   for (const engine::UiDrawItem& item : items) {

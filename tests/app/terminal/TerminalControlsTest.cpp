@@ -13,17 +13,22 @@ using zelvorn_terminal::UiButton;
 using zelvorn_terminal::UiView;
 
 // The win panel behind, an ad popup on top of it; the popup's Watch button takes no clicks.
-const UiView kUi{.hud = {},
-                 .panels = {{.title = "Level Complete!",
-                             .titleColor = zelvorn_terminal::TerminalColor::Green,
-                             .lines = {},
-                             .buttons = {{"Next", "/Canvas/Win/Next", true, std::nullopt},
-                                         {"Restart", "/Canvas/Win/Restart", true, std::nullopt}}},
-                            {.title = "Ad",
-                             .titleColor = zelvorn_terminal::TerminalColor::Default,
-                             .lines = {},
-                             .buttons = {{"Watch", "/Canvas/Ad/Watch", false, std::nullopt},
-                                         {"Skip", "/Canvas/Ad/Skip", true, std::nullopt}}}}};
+UiView WithKeys(UiView view) {
+  zelvorn_terminal::AssignHotkeys(view);
+  return view;
+}
+
+const UiView kUi = WithKeys({.hud = {},
+                             .panels = {{.title = "Level Complete!",
+                                         .titleColor = zelvorn_terminal::TerminalColor::Green,
+                                         .lines = {},
+                                         .buttons = {{"Next", "/Canvas/Win/Next", true, std::nullopt},
+                                                     {"Restart", "/Canvas/Win/Restart", true, std::nullopt}}},
+                                        {.title = "Ad",
+                                         .titleColor = zelvorn_terminal::TerminalColor::Default,
+                                         .lines = {},
+                                         .buttons = {{"Watch", "/Canvas/Ad/Watch", false, std::nullopt},
+                                                     {"Skip", "/Canvas/Ad/Skip", true, std::nullopt}}}}});
 
 TEST(TerminalControls, KeysBecomeTapsKeysAndClicksByPath) {
   const struct {
@@ -95,7 +100,7 @@ TEST(TerminalControls, TheSelectionLastsAcrossFramesAndFallsBackWhenItsButtonGoe
   EXPECT_EQ(controls.Selected(), "/Canvas/Win/Restart");
   EXPECT_EQ(controls.Take({Key(Kind::Enter)}, kUi).game.clicks, std::vector<std::string>{"/Canvas/Win/Restart"});
 
-  const UiView popupGone{.hud = {}, .panels = {kUi.panels[0]}};
+  const UiView popupGone = WithKeys({.hud = {}, .panels = {kUi.panels[0]}});
   const UiView nothing{};
   EXPECT_EQ(controls.Take({Key(Kind::Enter)}, nothing).game.clicks, std::vector<std::string>{});
   EXPECT_EQ(controls.Take({Key(Kind::Tab)}, nothing).game.clicks, std::vector<std::string>{});
@@ -104,13 +109,44 @@ TEST(TerminalControls, TheSelectionLastsAcrossFramesAndFallsBackWhenItsButtonGoe
   EXPECT_EQ(controls.Take({Key(Kind::Enter)}, kUi).game.clicks, std::vector<std::string>{"/Canvas/Win/Next"});
 }
 
-TEST(TerminalControls, AButtonsKeyIsTheFirstLetterOrDigitOfItsLabelButNeverQ) {
-  const std::pair<const char*, std::optional<char>> cases[] = {
-      {"Next", 'n'},          {"  3 lives", '3'}, {"!Go", 'g'},
-      {"Quit", std::nullopt}, {"", std::nullopt}, {"\xc3\x89toile", 't'},  // a non-ASCII first letter is skipped
+TEST(TerminalControls, EveryButtonOnScreenHasAKeyOfItsOwnTopMostPanelFirst) {
+  // The play screen's buttons under the settings card: several start with the same letter.
+  UiView ui{.hud = {},
+            .panels = {{.title = "",
+                        .titleColor = zelvorn_terminal::TerminalColor::Default,
+                        .lines = {},
+                        .buttons = {{"Shop", "/shop", true, std::nullopt},
+                                    {"Skip level", "/skip", true, std::nullopt},
+                                    {"Settings", "/gear", true, std::nullopt},
+                                    {"Quiet", "/quiet", true, std::nullopt},
+                                    {"Off", "/off", false, std::nullopt},
+                                    {"\xc3\x89toile", "/star", true, std::nullopt},
+                                    {"!!", "/none", true, std::nullopt}}},
+                       {.title = "Settings",
+                        .titleColor = zelvorn_terminal::TerminalColor::Default,
+                        .lines = {},
+                        .buttons = {{"Sound", "/sound", true, true},
+                                    {"Music", "/music", true, true},
+                                    {"Motion", "/motion", true, false}}}}};
+  zelvorn_terminal::AssignHotkeys(ui);
+  const std::pair<const char*, std::optional<char>> expected[] = {
+      {"/sound", 's'},         {"/music", 'm'}, {"/motion", 'o'},  // the card on top keeps its initials
+      {"/shop", 'h'},          {"/skip", 'l'},  {"/gear", 'e'},    // then a word's initial, then any letter
+      {"/quiet", 'u'},                                             // never q, which quits
+      {"/off", std::nullopt},                                      // a button that takes no clicks has none
+      {"/star", 't'},                                              // a non-ASCII letter is skipped
+      {"/none", std::nullopt},                                     // nothing to take a key from: Tab reaches it
   };
-  for (const auto& [label, key] : cases)
-    EXPECT_EQ(zelvorn_terminal::HotkeyOf(UiButton{label, "/x", true, std::nullopt}), key) << label;
+  for (const auto& [path, key] : expected) {
+    const UiButton* button = nullptr;
+    for (const auto& panel : ui.panels)
+      for (const UiButton& b : panel.buttons)
+        if (b.path == path) button = &b;
+    ASSERT_TRUE(button) << path;
+    EXPECT_EQ(button->hotkey, key) << path;
+  }
+  TerminalControls controls;
+  EXPECT_EQ(controls.Take({Char(U'l'), Char(U'S')}, ui).game.clicks, (std::vector<std::string>{"/skip", "/sound"}));
 }
 
 }  // namespace

@@ -84,24 +84,17 @@ TEST(TerminalLayout, TheLegendNamesOnlyKindsTheGridShows) {
   EXPECT_EQ(Rows(frame)[10], "@@ you") << "the cube is hidden under the main cube";
 }
 
-TEST(TerminalLayout, ALevelWiderThanTheRoomIsCutToAWindowAroundTheMainCube) {
-  for (const int mainX : {0, 120, 199}) {
-    SCOPED_TRACE(mainX);
-    std::vector<CellMark> marks;
-    for (int x = 0; x < 200; ++x) marks.push_back({x, 1, x == mainX ? CellKind::MainCube : CellKind::Cube});
-    const TerminalFrame frame = LayOutFrame(Plane(marks), {}, 60, 12, "");
-    const std::string row = Rows(frame)[3];
-    ASSERT_NE(row.find("@@"), std::string::npos) << frame.Text();
-    const size_t cell = (row.find("@@") - 1) / kCellColumns;
-    const size_t cells = (row.size() - 2) / kCellColumns;
-    if (mainX == 0) {
-      EXPECT_EQ(row.substr(0, 5), "| .@@") << "held at the level's left edge";
-    } else if (mainX == 199) {
-      EXPECT_EQ(row.substr(row.size() - 5), "@@ .|") << "held at the right edge";
-    } else {
-      EXPECT_EQ(cell, cells / 2) << "centred where the level goes on both sides";
-    }
-  }
+TEST(TerminalLayout, ALevelWiderThanTheRoomIsNeverCutButAsksForTheRoomItNeeds) {
+  // A cut grid once hid the win zone at the far end of a level.
+  std::vector<CellMark> marks;
+  for (int x = 0; x < 40; ++x) marks.push_back({x, 1, x == 0 ? CellKind::MainCube : CellKind::Cube});
+  marks.push_back({39, 1, CellKind::WinZone});
+  const PlayPlane plane = Plane(marks);
+  const std::vector<std::string> small = Rows(LayOutFrame(plane, {}, 60, 12, ""));
+  EXPECT_EQ(small[1], "needs 113x8, has 60x12") << "42 cells of two columns, the box and the side column";
+  const std::vector<std::string> room = Rows(LayOutFrame(plane, {}, 113, 8, ""));
+  EXPECT_EQ(room[3].substr(0, 5), "| .@@");
+  EXPECT_EQ(room[3].substr(room[3].size() - 5), "** .|") << "the far end is in sight";
 }
 
 TEST(TerminalLayout, TheSideColumnGoesBesideOrBelowTheGridAndATinyTerminalSaysWhatItNeeds) {
@@ -118,21 +111,39 @@ TEST(TerminalLayout, TheSideColumnGoesBesideOrBelowTheGridAndATinyTerminalSaysWh
 
   const TerminalFrame tiny = LayOutFrame(plane, ui, 20, 6, "");
   EXPECT_EQ(Rows(tiny)[0], "Terminal too small:");
-  EXPECT_EQ(Rows(tiny)[1], "needs 41x8, has 20x6");
-  const TerminalFrame needed = LayOutFrame(plane, ui, 41, 8, "");
+  EXPECT_EQ(Rows(tiny)[1], "needs 45x8, has 20x6");
+  const TerminalFrame needed = LayOutFrame(plane, ui, 45, 8, "");
   EXPECT_NE(needed.Text().find("@@"), std::string::npos) << "the size it asks for is enough\n" << needed.Text();
-  EXPECT_NE(LayOutFrame(plane, ui, 40, 8, "").Text().find("too small"), std::string::npos);
-  EXPECT_NE(LayOutFrame(plane, ui, 41, 7, "").Text().find("too small"), std::string::npos);
+  EXPECT_NE(LayOutFrame(plane, ui, 44, 8, "").Text().find("too small"), std::string::npos);
+  EXPECT_NE(LayOutFrame(plane, ui, 45, 7, "").Text().find("too small"), std::string::npos);
+}
+
+TEST(TerminalLayout, TheSideColumnStaysPutAsTheGridGrowsAndALongTextGoesOnOverLines) {
+  const std::string hint = "Tap to paste the cube; reach the checkered zone to win the level";
+  const UiView ui{.hud = {{"Level 3", TerminalColor::Default}, {hint, TerminalColor::Default}}, .panels = {}};
+  std::vector<CellMark> marks = {{0, 1, CellKind::MainCube}};
+  const std::vector<std::string> narrow = Rows(LayOutFrame(Plane(marks), ui, 80, 24, ""));
+  for (int x = 1; x < 6; ++x) marks.push_back({x, 1, CellKind::Cube});
+  const std::vector<std::string> wide = Rows(LayOutFrame(Plane(marks), ui, 80, 24, ""));
+  EXPECT_EQ(narrow[1].find("Level 3"), wide[1].find("Level 3")) << narrow[1] << "\n" << wide[1];
+  const size_t x = wide[1].find("Level 3");
+  std::string shown;
+  for (int row = 2; row < 5; ++row) {
+    const std::string& line = wide[static_cast<size_t>(row)];
+    if (line.size() > x) shown += line.substr(x) + " ";
+  }
+  EXPECT_NE(shown.find("reach the checkered zone"), std::string::npos) << shown;
 }
 
 TEST(TerminalLayout, APanelShowsItsTitleTextsAndButtonsWithTheSelectionMarked) {
-  const UiView ui{.hud = {},
-                  .panels = {{.title = "Shop",
-                              .titleColor = TerminalColor::Magenta,
-                              .lines = {{"Gold: 20", TerminalColor::Yellow}},
-                              .buttons = {{"Buy magnet", "/Canvas/Shop/Buy", true, std::nullopt},
-                                          {"Close", "/Canvas/Shop/Close", false, std::nullopt},
-                                          {"sound", "/Canvas/Shop/Sound", true, true}}}}};
+  UiView ui{.hud = {},
+            .panels = {{.title = "Shop",
+                        .titleColor = TerminalColor::Magenta,
+                        .lines = {{"Gold: 20", TerminalColor::Yellow}},
+                        .buttons = {{"Buy magnet", "/Canvas/Shop/Buy", true, std::nullopt},
+                                    {"Close", "/Canvas/Shop/Close", false, std::nullopt},
+                                    {"sound", "/Canvas/Shop/Sound", true, true}}}}};
+  AssignHotkeys(ui);
   const PlayPlane plane = Plane({{0, 1, CellKind::MainCube}});
   const TerminalFrame frame = LayOutFrame(plane, ui, 80, 24, "/Canvas/Shop/Sound");
   const std::vector<std::string> rows = Rows(frame);

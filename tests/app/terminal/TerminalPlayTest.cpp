@@ -98,6 +98,8 @@ TEST_F(TerminalPlay, ALossShowsTheLossPanelAndTheButtonsLetterRestarts) {
   ASSERT_GE(lost, 6) << "the loss follows the tap at 0.1 s";
   EXPECT_LT(lost, 20);
   EXPECT_TRUE(Shows(frames[lost], ">[R] Restart")) << frames[lost];
+  EXPECT_TRUE(Shows(frames[lost], "You hit a red stripe block!")) << "the cause, as the window says it\n"
+                                                                  << frames[lost];
   EXPECT_FALSE(Shows(frames[lost], "Tap to place a cube")) << "the hint slid away with the first paste\n"
                                                            << frames[lost];
 

@@ -144,9 +144,11 @@ TEST_F(UiViewRead, StarsAndCoinsReadAsGlyphsInTheirRowOrBeforeTheTextBesideThem)
   };
   SceneObject& entry = Backdrop("Entry");
   Text("Name", "Magnet", &entry);
+  // In an arc, the middle one higher, as the win panel sets its stars.
   for (int slot = 0; slot < 3; ++slot)
-    icon("Slot " + std::to_string(slot), "star", {40.0f * static_cast<float>(slot), 200}, 0.2f, entry);
-  icon("Star 1", "star", {40, 200}, 1, entry);  // level 2 of 3: the second star lit ...
+    icon("Slot " + std::to_string(slot), "star", {40.0f * static_cast<float>(slot), slot == 1 ? 186.0f : 200.0f}, 0.2f,
+         entry);
+  icon("Star 1", "star", {40, 186}, 1, entry);  // level 2 of 3: the second star lit ...
   icon("Star 0", "star", {0, 200}, 1, entry);   // ... and the first, drawn later than its slot
   icon("Coin", "coin", {0, 310}, 1, entry);
   Element("Price", At({60, 300}, {200, 60}), &entry).AddComponent<engine::TextLabel>().SetText("150");
@@ -162,6 +164,21 @@ TEST_F(UiViewRead, StarsAndCoinsReadAsGlyphsInTheirRowOrBeforeTheTextBesideThem)
   EXPECT_EQ(Texts(view.panels[0].lines), (std::vector<std::string>{"**.", "$ 150", "further off"}));
   EXPECT_EQ(view.panels[0].lines[0].color, zelvorn_terminal::TerminalColor::Yellow);
   EXPECT_EQ(Texts(view.hud), (std::vector<std::string>{"(*) 80"}));
+}
+
+TEST_F(UiViewRead, ControlsDrawnAsAnIconOrASymbolAreNamedInWords) {
+  SceneObject& card = Backdrop("Card");
+  LabelledButton("Help Button", "?", card);
+  auto& gear = CountingButton("Gear Button", At({0, 0}, {100, 100}), &card);
+  gear.Object().AddComponent<engine::Image>().sprite = "icon-gear";
+  CountingButton("Close Button", At({0, 0}, {100, 100}), &card).Object().AddComponent<engine::Image>();
+  LabelledButton("Next Button", "Next", card);
+
+  const UiView view = ReadUiView(engine);
+  ASSERT_EQ(view.panels.size(), 1u);
+  std::vector<std::string> labels;
+  for (const auto& button : view.panels[0].buttons) labels.push_back(button.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"? Help", "Settings", "Close", "Next"}));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -15,59 +14,15 @@
 #include "app/GameSession.h"
 #include "app/window/AdLayout.h"
 #include "app/window/UiFonts.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/stand_ins/StandIns.h"
+#include "tests/app/PlayerStates.h"
 #include "tests/app/window/LayoutFaults.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
 using engine::Vec2;
-
-struct State {
-  const char* name;
-  int frames;          // the frame looked at
-  std::string script;  // the input script up to it
-  int level = 1;       // stored level to start at
-  bool tutorialDone = false;
-  uint64_t seed = 1;
-};
-
-constexpr const char* kTutorial = "2.05 click /Canvas/Tutorial/Tutorial Panel\n";
-constexpr const char* kWin = "2.05 click /Canvas/Tutorial/Tutorial Panel\n3.6 tap\n3.8 tap\n4.3 tap\n4.5 tap\n";
-constexpr const char* kPowers = "2.05 click /Canvas/Tutorial/Tutorial Panel\n3.8 tap\n5.5 tap\n6.6 tap\n";
-constexpr const char* kShop =
-    "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.9 key up\n3 key up\n3.1 click /Canvas/Shop Button\n"
-    "3.2 click /Canvas/Shop Panel/Entry 0/Buy Button\n3.5 click /Canvas/Shop Panel/Entry 1/Buy Button\n"
-    "3.8 click /Canvas/Shop Panel/Entry 2/Buy Button\n";
-
-const std::vector<State>& States() {
-  static const std::vector<State> states = {
-      {"loading", 30, ""},
-      {"tutorial", 150, ""},
-      {"play", 200, kTutorial},
-      {"paste", 232, "2.05 click /Canvas/Tutorial/Tutorial Panel\n3.6 tap\n3.8 tap\n"},
-      {"one power", 260, kPowers},
-      {"all powers", 458, kPowers},
-      {"arrow panel", 360, "2.05 click /Canvas/Tutorial/Tutorial Panel\n3.8 tap\n5.5 tap\n"},
-      {"win", 300, kWin},
-      {"loss: kill zone", 220, "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.9 tap\n"},
-      {"loss: time out", 2100, "0.1 ad close\n1.6 tap\n", 2, true},  // the end panel's ad closed at once
-      {"shop, gold", 258, kShop},
-      {"shop, no gold", 200, "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.5 click /Canvas/Shop Button\n"},
-      {"shop over win", 330, std::string(kWin) + "5 click /Canvas/Level Win Panel/Shop Button\n"},
-      {"settings", 175, "2.05 click /Canvas/Tutorial/Tutorial Panel\n2.3 click /Canvas/Gear Button\n"},
-      {"banner", 840, kTutorial},
-      {"popup", 1260, kTutorial},
-      {"interstitial", 1500, std::string(kTutorial) + "2.9 tap\n"},  // kept for the end panel
-      {"rewarded", 360, std::string(kTutorial) + "2.9 tap\n4 click /Canvas/Level Over Panel/Skip Level Button\n"},
-      {"skip offered", 630, kTutorial},
-      {"help", 175, std::string(kTutorial) + "2.3 click /Canvas/Help Button\n"},
-      {"all levels done", 180, "", 25, true},
-  };
-  return states;
-}
 
 const std::vector<Vec2> kScreens = {{540, 960}, {1280, 720}, {1080, 2340}};
 
@@ -131,21 +86,11 @@ TEST(LayoutOverlap, NoStateOverlapsClipsOrLeavesTheScreenAtAnySize) {
   std::ostringstream table;
   table << "| state | 540x960 | 1280x720 | 1080x2340 |\n|---|---|---|---|\n";
   size_t total = 0;
-  for (const State& state : States()) {
+  for (const app_test::PlayerState& state : app_test::PlayerStates()) {
     SCOPED_TRACE(state.name);
     const engine::test::TempFolder data;
-    {
-      engine::Preferences stored = engine::Preferences::Open(data / "prefs.sqlite3");
-      if (state.level > 1) stored.SetInt("Levels_Levels_System", state.level - 1);
-      if (state.tutorialDone) stored.SetInt("state", 1);
-    }
-    std::ofstream(data / "script.txt") << state.script;
-    zelvorn_app::SessionOptions options;
-    options.dataDir = data.Path();
-    options.script = data / "script.txt";
-    options.seed = state.seed;
     std::string error;
-    auto session = zelvorn_app::GameSession::Start(options, error);
+    auto session = app_test::StartAt(state, data, error);
     ASSERT_TRUE(session) << error;
     engine::Engine& engine = session->GetEngine();
     std::vector<zelvorn_window::FlagEffects> effects(kScreens.size());

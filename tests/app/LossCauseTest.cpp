@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/GameSession.h"
-#include "app/window/LossCause.h"
+#include "app/LossCause.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameController.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -43,7 +43,7 @@ Causes CauseAfter(scenario::Level level, const std::string& script, double secon
     const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
     if (!causes.game && controller && controller->GameOverDone()) {
       causes.game = controller->Cause();
-      causes.window = zelvorn_window::LossCause();
+      causes.window = zelvorn_app::LossCause();
     }
   }
   session->Finish();

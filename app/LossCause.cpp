@@ -1,8 +1,8 @@
-#include "app/window/LossCause.h"
+#include "app/LossCause.h"
 
 #include "game/GameController.h"
 
-namespace zelvorn_window {
+namespace zelvorn_app {
 
 std::string LossCause() {
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
@@ -10,4 +10,4 @@ std::string LossCause() {
   return std::string(Zelvorn::WordsFor(controller->Cause()).player);
 }
 
-}  // namespace zelvorn_window
+}  // namespace zelvorn_app

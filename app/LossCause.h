@@ -3,9 +3,9 @@
 // Only reads; the window says it on the level-over panel.
 #include <string>
 
-namespace zelvorn_window {
+namespace zelvorn_app {
 
 // A short sentence for the player; "" while the current level is not lost.
 std::string LossCause();
 
-}  // namespace zelvorn_window
+}  // namespace zelvorn_app
