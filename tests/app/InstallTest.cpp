@@ -70,7 +70,7 @@ class Install : public ::testing::Test {
         {"combine-meshes " + (*prefix / "walls.json").string() + " Level/Walls -o " +
              (assets / "templates/walls.json").string() + " --assets " + assets.string(),
          0, "template written to"},
-        {"play --terminal --frames 3", 0, "Level 1", true},
+        {"play --terminal --frames 3", 0, "plane z=0", true},  // the level drawn, under the loading screen
         {"reset --yes", 0, "Cleared "},
     };
     for (const Case& c : cases) {
