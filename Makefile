@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: deps configure build play test test-power-cut test-asan test-tsan bench fuzz install clean screenshots \
-  levels-gallery web-deps web play-web test-web test-web-browser screenshots-web
+  levels-gallery wiring-page web-deps web play-web test-web test-web-browser screenshots-web
 
 deps:
 	@scripts/install-deps.sh
@@ -47,6 +47,11 @@ test-tsan: deps
 levels-gallery: build
 	scripts/level-gallery.sh $(BUILD)/app/zelvorn
 
+# What the level scene's buttons and scene hooks call: docs/scene-wiring.md.
+wiring-page: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
+	$(BUILD)/app/zelvorn wiring scenes/level.json --assets assets > docs/scene-wiring.md
+
 bench: deps
 	bench/run.sh
 
@@ -59,7 +64,7 @@ screenshots: build
 # at a time; prints the executions per target. A finding is kept in build-fuzz/findings/.
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 1
-FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file
+FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file level_template settings_numbers
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
 	  -DZELVORN_FUZZ=ON -DZELVORN_WINDOW=OFF -DZELVORN_BENCH=OFF

@@ -20,7 +20,8 @@
 #include "app/window/WindowPause.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
-#include "sdk/StandIns.h"
+#include "engine/data/SceneLoader.h"
+#include "sdk/stand_ins/StandIns.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -69,7 +70,7 @@ class PlayLoop {
         window_(std::move(window)),
         audio_(std::move(audio)),
         session_(std::move(session)),
-        renderer_(session_->GetEngine().Assets().Root(), options.debugLines),
+        renderer_(engine::Assets(session_->GetEngine()).Root(), options.debugLines),
         pacer_(capped) {
     if (options.autoplay) bot_.emplace(session_->GetEngine(), session_->FrameTime());
   }

@@ -11,10 +11,11 @@
 #include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/PlayOptions.h"
+#include "app/WiringCommand.h"
 #ifdef ZELVORN_HAS_TERMINAL
 #include "app/terminal/TerminalPlay.h"
 #endif
-#include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
 #elif defined(ZELVORN_WINDOW_PROGRAM)
@@ -168,6 +169,8 @@ int Main(int argc, char** argv) {
   zelvorn_app::AddCheckOptions(*check, checkOptions);
   zelvorn_app::CombineMeshesOptions combineOptions;
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
+  zelvorn_app::WiringOptions wiringOptions;
+  CLI::App* wiring = zelvorn_app::AddWiringCommand(app, wiringOptions);
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -180,6 +183,7 @@ int Main(int argc, char** argv) {
   if (*run) return zelvorn_app::RunHeadless(runOptions);
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
+  if (*wiring) return zelvorn_app::RunWiring(wiringOptions);
   return Play(playOptions, terminal, argv);
 }
 
