@@ -9,6 +9,7 @@
 
 #include "app/ArrowKeyRouting.h"
 #include "app/AutoplayBot.h"
+#include "app/ConsoleLog.h"
 #include "app/FramePacer.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
@@ -64,9 +65,11 @@ class PlayLoop {
   int Finish();
 
  private:
-  PlayLoop(const zelvorn_app::PlayOptions& options, std::unique_ptr<SdlWindow> window,
-           std::shared_ptr<AudioDevice> audio, std::unique_ptr<zelvorn_app::GameSession> session, bool capped)
+  PlayLoop(const zelvorn_app::PlayOptions& options, std::unique_ptr<zelvorn_app::ConsoleLog> console,
+           std::unique_ptr<SdlWindow> window, std::shared_ptr<AudioDevice> audio,
+           std::unique_ptr<zelvorn_app::GameSession> session, bool capped)
       : options_(options),
+        console_(std::move(console)),
         window_(std::move(window)),
         audio_(std::move(audio)),
         session_(std::move(session)),
@@ -76,6 +79,7 @@ class PlayLoop {
   }
 
   const zelvorn_app::PlayOptions options_;  // a copy: in a page the caller's frame is gone
+  std::unique_ptr<zelvorn_app::ConsoleLog> console_;
   std::unique_ptr<SdlWindow> window_;
   std::shared_ptr<AudioDevice> audio_;
   std::unique_ptr<zelvorn_app::GameSession> session_;
@@ -87,6 +91,7 @@ class PlayLoop {
 };
 
 std::unique_ptr<PlayLoop> PlayLoop::Start(const zelvorn_app::PlayOptions& options, int& exitCode) {
+  auto console = std::make_unique<zelvorn_app::ConsoleLog>(options.verbose);
   std::string error;
   // Bounded runs (checks, screenshots) go as fast as they can; a player's session is capped, in a
   // page by the browser's own frame callback.
@@ -112,8 +117,8 @@ std::unique_ptr<PlayLoop> PlayLoop::Start(const zelvorn_app::PlayOptions& option
     exitCode = zelvorn_app::RefusedStart(error);
     return nullptr;
   }
-  return std::unique_ptr<PlayLoop>(
-      new PlayLoop(options, std::move(window), std::move(audio), std::move(session), capped && !kInBrowser));
+  return std::unique_ptr<PlayLoop>(new PlayLoop(options, std::move(console), std::move(window), std::move(audio),
+                                                std::move(session), capped && !kInBrowser));
 }
 
 bool PlayLoop::Step() {
@@ -158,7 +163,7 @@ int PlayLoop::Finish() {
   session_->Finish();
   if (bot_) {
     bot_->Report(std::cout);
-    if (!bot_->WonEveryLevel()) exitCode_ = 1;
+    if (!bot_->Succeeded()) exitCode_ = 1;
   }
   if (options_.reportFrameTime) {
     if (const auto median = pacer_.MedianWorkSeconds())
