@@ -11,7 +11,8 @@ PREFIX ?= /usr/local
 WINDOW ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),ON,OFF)
 
 .PHONY: help deps configure configure-game build play test test-power-cut test-asan test-tsan bench fuzz install clean \
-  screenshots levels-gallery levels-curve wiring-page web-deps web test-web
+  screenshots levels-gallery levels-curve wiring-page web-deps web play-web test-web test-web-browser \
+  screenshots-web
 
 # `make` alone: what there is to make. `make play ARGS="--frames 120"` passes options to `zelvorn play`.
 help:
@@ -21,7 +22,7 @@ help:
 	@echo "make bench     the benchmarks and the whole-program figures"
 	@echo "make fuzz      the libFuzzer targets (installs clang 16), FUZZ_SECONDS each"
 	@echo "make test-asan, make test-tsan, make test-power-cut, make screenshots, make levels-gallery, make wiring-page,"
-	@echo "make web, make test-web (the browser build), make deps (every package), make clean"
+	@echo "make web, make play-web, make test-web (the browser build), make deps (every package), make clean"
 
 deps:
 	@scripts/install-deps.sh all
@@ -118,14 +119,31 @@ web-deps:
 
 web: web-deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB)/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DZELVORN_WEB_DEPS=$(CURDIR)/$(WEB)/deps/prefix -DZELVORN_WINDOW=OFF -DZELVORN_TERMINAL=OFF -DZELVORN_BENCH=OFF $(CMAKE_FLAGS)
+	  -DZELVORN_WEB_DEPS=$(CURDIR)/$(WEB)/deps/prefix -DZELVORN_TERMINAL=OFF -DZELVORN_BENCH=OFF $(CMAKE_FLAGS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(JOBS)
+	mkdir -p $(WEB)/page
+	cp web/index.html $(addprefix $(WEB)/game/app/zelvorn-window.,js wasm data) $(WEB)/page/
+
+# The page on this machine only; any static file server does, with no special headers.
+PORT ?= 8642
+play-web: web
+	@echo "Zelvorn in a browser: http://127.0.0.1:$(PORT)/"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB)/page
 
 # The browser build's runs against the native build's, byte for byte (needs `make build`).
 test-web: web
 	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
 	node --no-experimental-fetch $(WEB)/game/tests/engine/platform/compat/library_gaps_web_test.js
 	scripts/web/compare.sh $(BUILD)/app/zelvorn $(WEB)/game/app/zelvorn.js $(WEB)/compare
+	$(MAKE) test-web-browser
+
+# The page in headless Chromium: the tutorial, a won level 1, a reload that keeps level and gold.
+# `make screenshots-web` keeps its pictures in docs/web/.
+SHOTS ?= $(WEB)/shots
+test-web-browser:
+	node scripts/web/browser/play-level.mjs $(WEB)/page $(BUILD)/app/zelvorn $(SHOTS) $(WEB)/deps/browser
+screenshots-web: web
+	$(MAKE) test-web-browser SHOTS=docs/web
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz $(WEB)

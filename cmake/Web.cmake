@@ -24,6 +24,11 @@ zelvorn_web_target(simdjson::simdjson INCLUDE ${web_include} LIBS simdjson)
 zelvorn_web_target(SQLite::SQLite3 INCLUDE ${web_include} LIBS sqlite3)
 zelvorn_web_target(PkgConfig::BULLET INCLUDE ${web_include}/bullet
   LIBS BulletSoftBody BulletDynamics BulletCollision LinearMath)
+# The window: SDL2 and Dear ImGui built for the browser, WebGL 2 from emscripten itself, no ALSA.
+zelvorn_web_target(PkgConfig::SDL2 INCLUDE ${web_include}/SDL2 LIBS SDL2)
+zelvorn_web_target(PkgConfig::IMGUI INCLUDE ${web_include}/imgui ${web_include}/stb LIBS imgui stb)
+add_library(OpenGL::OpenGL INTERFACE IMPORTED GLOBAL)
+add_library(PkgConfig::ALSA INTERFACE IMPORTED GLOBAL)
 # Threadless: the page must run in a frame that is not cross-origin isolated.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 

@@ -7,8 +7,7 @@ namespace zelvorn_window {
 namespace {
 
 // One triangle that covers the screen; v runs 0 at the bottom edge to 1 at the top one.
-constexpr const char* kVertexShader = R"(#version 330 core
-out vec2 vScreen;
+constexpr const char* kVertexShader = R"(out vec2 vScreen;
 void main() {
   vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
   vScreen = corner;
@@ -17,8 +16,7 @@ void main() {
 )";
 
 // Mirrors BackdropAt in SceneLook.h.
-constexpr const char* kFragmentShader = R"(#version 330 core
-uniform vec4 uBackground;
+constexpr const char* kFragmentShader = R"(uniform vec4 uBackground;
 in vec2 vScreen;
 out vec4 fragColor;
 void main() {

@@ -10,9 +10,9 @@ namespace {
 
 GLuint Compile(GLenum stage, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
-  const GLchar* text = source.data();
-  const GLint length = static_cast<GLint>(source.size());
-  glShaderSource(shader, 1, &text, &length);
+  const GLchar* texts[] = {kShaderHeader, source.data()};
+  const GLint lengths[] = {-1, static_cast<GLint>(source.size())};
+  glShaderSource(shader, 2, texts, lengths);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -3,6 +3,8 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "app/window/GlFunctions.h"
+
 namespace zelvorn_window {
 
 ImGuiLayer::ImGuiLayer() {
@@ -11,7 +13,7 @@ ImGuiLayer::ImGuiLayer() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(kGlslVersion);
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -16,8 +16,7 @@ namespace zelvorn_window {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
@@ -39,8 +38,7 @@ void main() {
 )";
 
 // Surfaces as in engine::MeshSurface: 0 plain, 1 ghost, 2 stripes, 3 checker, 4 burst, 5 face.
-constexpr const char* kFragmentShader = R"(#version 330 core
-uniform vec4 uColor;
+constexpr const char* kFragmentShader = R"(uniform vec4 uColor;
 uniform vec3 uTowardLight;
 uniform float uAmbient;
 uniform int uSurface;
@@ -202,7 +200,7 @@ std::optional<SceneView> SceneRenderer::Draw(const engine::Engine& engine, engin
   const engine::Camera* camera = engine.FindFirstActive<engine::Camera>();
   const engine::Color background = camera ? camera->background : kNoCameraBackground;
   glClearColor(background.r, background.g, background.b, 1.0f);
-  glClearDepth(1.0);
+  glClearDepthf(1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || viewportSize.x <= 0.0f || viewportSize.y <= 0.0f) {

@@ -9,7 +9,11 @@ namespace {
 // SDL falls back to its invisible offscreen driver when there is no display; a player would
 // get a window that nobody can see, so that case is refused unless a driver was chosen.
 bool NoDisplayAtAll() {
+#ifdef __EMSCRIPTEN__
+  return false;  // the page's canvas is the display
+#else
   return !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
 bool Named(const char* variable) {
@@ -62,10 +66,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
+#ifdef __EMSCRIPTEN__
+  // WebGL 2, which SDL asks for as OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -78,7 +89,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
   }
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
-    error = std::string("SDL cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("SDL cannot make an OpenGL context: ") + SDL_GetError();
     return nullptr;
   }
   SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // a failure only means the frame cap sleeps instead

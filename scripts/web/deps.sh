@@ -13,7 +13,7 @@ src="$deps/src"
 prefix="$deps/prefix"
 mkdir -p "$src" "$prefix/include" "$prefix/lib"
 
-packages=(emscripten nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev tcl)
+packages=(emscripten nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev tcl chromium)
 missing=()
 # A machine may bring its own node and npm; Debian's are taken only where there are none.
 command -v node >/dev/null || packages+=(nodejs)
@@ -123,6 +123,17 @@ copy_headers() {
   touch "$prefix/.headers"
 }
 
+# The browser test's driver, at the version pinned in scripts/web/browser/package.json; it drives
+# Debian's chromium and downloads no browser of its own.
+install_browser_driver() {
+  local driver="$deps/browser"
+  cmp -s "$root/scripts/web/browser/package.json" "$driver/package.json" && [ -d "$driver/node_modules" ] && return
+  mkdir -p "$driver"
+  cp "$root/scripts/web/browser/package.json" "$driver/"
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$driver" --no-audit --no-fund --silent
+}
+
+install_browser_driver
 fetch_sources
 copy_headers
 build sqlite sqlite3-3.40.1 build_sqlite

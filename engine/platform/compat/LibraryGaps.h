@@ -11,7 +11,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/platform/compat/FloatChars.h"
+// Beside this header: it is forced into every file, whose include roots may not reach engine/.
+#include "FloatChars.h"
 
 #ifdef __EMSCRIPTEN_PTHREADS__
 #error "this std::jthread runs its work when joined: a build with threads needs one over std::thread"
