@@ -12,6 +12,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   clang-16 libclang-rt-16-dev
   time
+  sox  # measures the window's audio output (scripts/audio-levels.sh)
 )
 
 missing=()
