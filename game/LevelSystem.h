@@ -23,6 +23,8 @@ class LevelSystem : public engine::Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(engine::TypeRegistration<LevelSystem> type);
+  // The stored preference that holds the level reached, 0-based.
+  static constexpr const char* kStoredLevelKey = "Levels_Levels_System";
 
   bool initializeOnStart = false;                      // read stored progress and spawn on creation
   bool randomizeLevelsAfterLastLevel = false;          // random order; replaced by the stored flag if any
@@ -35,7 +37,7 @@ class LevelSystem : public engine::Component {
   // scene can tell the player instead of dropping them back without a word.
   engine::SceneHook onAllLevelsDone;
 
-  // The level system of the current scene: set on creation, never cleared.
+  // The level system of the current scene: set on creation, dropped when the scene unloads.
   static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
 
   // Raises the index and stores it; the next spawn wraps it when it runs past the last level.

@@ -6,6 +6,7 @@
 
 #include "app/ArrowKeyRouting.h"
 #include "app/AutoplayBot.h"
+#include "app/ConsoleLog.h"
 #include "app/FramePacer.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
@@ -17,7 +18,8 @@
 #include "app/window/WindowPause.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
-#include "sdk/StandIns.h"
+#include "engine/data/SceneLoader.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -39,6 +41,7 @@ constexpr const char* kKeyHelp =
 }  // namespace
 
 int RunPlay(const zelvorn_app::PlayOptions& options) {
+  const zelvorn_app::ConsoleLog console(options.verbose);
   std::string error;
   // Bounded runs (checks, screenshots) go as fast as they can; a player's session is capped.
   const bool capped = !options.frames;
@@ -60,7 +63,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(sessionOptions, error);
   if (!session) return zelvorn_app::RefusedStart(error);
   engine::Engine& engine = session->GetEngine();
-  FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
+  FrameRenderer renderer(engine::Assets(engine).Root(), options.debugLines);
   zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
   WindowPause pause;

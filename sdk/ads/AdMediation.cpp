@@ -7,9 +7,13 @@
 namespace sdk {
 
 AdMediation::AdMediation(const AdsSettings& settings)
-    : delivery_(engine::Engine::Current()), network_(settings.network, settings.fault, 1) {
-  engine::Engine::Current().System<AdMediationClock>();
+    : delivery_(engine::Engine::Current()),
+      clock_(engine::Engine::Current().System<AdMediationClock>()),
+      network_(settings.network, settings.fault, 1) {
+  clock_.Drive(this);
 }
+
+AdMediation::~AdMediation() { clock_.Stop(*this); }
 
 void AdMediation::Seed(uint64_t seed) { network_.Seed(seed); }
 
@@ -86,7 +90,8 @@ void AdMediation::ShowRewarded(const std::string& adUnitId, const std::string&, 
 
 void AdMediation::Show(FullScreenSlot& slot) {
   if (SlotOnScreen()) {
-    engine::LogWarning("ad mediation: a full-screen ad is already on screen; the show is ignored");
+    // The game asking twice (a button pressed under the popup) is no fault of the player.
+    engine::LogInfo("ad mediation: a full-screen ad is already on screen; the show is ignored");
     return;
   }
   if (!slot.IsReady()) {

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <vector>
 
+#include "app/Base64.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "tests/app/RunZelvorn.h"
@@ -47,6 +50,24 @@ TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
     last = event["event"];
   }
   EXPECT_EQ(last, "end");
+}
+
+TEST_F(HeadlessRunner, TheConsoleHasTheSummaryAloneUnlessVerbose) {
+  const std::string run = "run --frames 30 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunZelvorn(run, dir / "out"), 0);
+  EXPECT_EQ(ReadFile(dir / "out"),
+            "scene 0 (scenes/level.json), level 1, 30 frames, 0 pastes: still in play (the run's time was up)\n");
+  ASSERT_EQ(RunZelvorn(run + " --verbose", dir / "out"), 0);
+  EXPECT_NE(ReadFile(dir / "out").find("info: "), std::string::npos) << ReadFile(dir / "out");
+}
+
+TEST_F(HeadlessRunner, ALevelAuthorStartsAtTheLevelAskedAndTheFolderKeepsIt) {
+  const std::string run = "run --frames 2 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunZelvorn(run + " --level 4", dir / "out"), 0) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find(", level 4, "), std::string::npos) << ReadFile(dir / "out");
+  ASSERT_EQ(RunZelvorn(run, dir / "out"), 0);
+  EXPECT_NE(ReadFile(dir / "out").find(", level 4, "), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_EQ(RunZelvorn(run + " --level 0", dir / "out"), 2);
 }
 
 TEST_F(HeadlessRunner, MalformedScriptLineIsRefusedWithItsNumber) {
@@ -158,6 +179,15 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"dt 2", "dt takes seconds from 0.0001 to 1"},
       {"dt nan", "dt takes seconds from 0.0001 to 1"},
       {"dt 0.0001", ""},
+      {"file prefs.sqlite3 U1FMaXRl", ""},
+      {"file sessions.txt MQo=\nfile install_id.txt", ""},  // an empty file
+      {"file", "file takes a plain file name and its content in base64"},
+      {"file ../prefs.sqlite3 MQo=", "file takes a plain file name"},
+      {"file .. MQo=", "file takes a plain file name"},
+      {"file sessions.txt MQo= more", "file takes a plain file name"},
+      {"file sessions.txt MQ*=", "the content of sessions.txt is not base64"},
+      {"file sessions.txt MQo", "the content of sessions.txt is not base64"},
+      {"file a MQo=\nfile a MQo=", "the file a is given twice"},
   };
   for (const ScriptCase& c : cases) {
     try {
@@ -169,6 +199,21 @@ TEST(InputScript, LinesAreParsedOrRefused) {
     }
   }
   EXPECT_THROW(zelvorn_app::ParseInputScript("2 tap\n1 tap", "s.txt"), zelvorn_app::ScriptError) << "time goes back";
+}
+
+TEST(InputScript, ADataFolderFileComesBackByteForByte) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  for (size_t length : {0u, 1u, 2u, 3u, 256u}) {  // each padding, and every byte value
+    const std::string file = bytes.substr(0, length);
+    const std::string text = zelvorn_app::EncodeBase64(file);
+    EXPECT_EQ(zelvorn_app::DecodeBase64(text), file) << length;
+    const zelvorn_app::InputScript script = zelvorn_app::ParseInputScript("file x " + text + "\n", "r.txt");
+    ASSERT_EQ(script.dataFolder.size(), 1u);
+    EXPECT_EQ(script.dataFolder[0].bytes, file) << length;
+  }
+  EXPECT_EQ(zelvorn_app::EncodeBase64("1\n"), "MQo=");
+  EXPECT_EQ(zelvorn_app::DecodeBase64("M=o="), std::nullopt);
 }
 
 TEST(InputScript, ARecordingsSettingsFramesAndPointsComeBackExactly) {
@@ -184,3 +229,34 @@ TEST(InputScript, ARecordingsSettingsFramesAndPointsComeBackExactly) {
 }
 
 }  // namespace
+
+// Watching a run changes nothing it does or says: a trace or the summary line reads what the
+// game keeps, never the remote values again (a bad one's error would then be logged twice).
+TEST_F(HeadlessRunner, TraceAndQuietChangeNoLineButTheSummary) {
+  const fs::path script = Write("inputs.txt", "3 key space\n3.6 tap\n3.8 tap\n");
+  auto linesOf = [&](const std::string& name, const std::string& flags) {
+    fs::create_directories(dir / name);
+    std::ofstream(dir / name / "remote_config.json") << R"({"start_banner": "soon"})";
+    const std::string arguments =
+        "run --seed 3 --seconds 12 --script " + script.string() + " --data-dir " + (dir / name).string() + flags;
+    EXPECT_EQ(RunZelvorn(arguments, dir / (name + ".out")), 0) << ReadFile(dir / (name + ".out"));
+    std::vector<std::string> lines;
+    std::istringstream text(ReadFile(dir / (name + ".out")));
+    // The analytics' device id is new in every data folder.
+    const std::regex deviceId("[0-9a-f]{16}");
+    for (std::string line; std::getline(text, line);) lines.push_back(std::regex_replace(line, deviceId, "<id>"));
+    return lines;
+  };
+  const std::vector<std::string> plain = linesOf("plain", "");
+  const std::vector<std::string> traced = linesOf("traced", " --trace " + (dir / "trace.jsonl").string());
+  std::vector<std::string> quiet = linesOf("quiet", " --quiet");
+
+  EXPECT_EQ(traced, plain);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(plain.back().rfind("scene 0 (scenes/level.json), level 1, ", 0), 0u) << plain.back();
+  quiet.push_back(plain.back());
+  EXPECT_EQ(quiet, plain);
+  EXPECT_EQ(std::count_if(plain.begin(), plain.end(),
+                          [](const std::string& line) { return line.find("type conversion failed") != line.npos; }),
+            1);
+}

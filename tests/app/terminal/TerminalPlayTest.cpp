@@ -8,7 +8,6 @@
 #include "app/terminal/TerminalLoop.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
-#include "services/RemoteConfigStore.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/app/terminal/ScriptedTerminal.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -144,13 +143,10 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   // The game's level scene: the banner as soon as the remote values are in, the first cycle ad 3 s
   // later, after the popup's 2 s: on screen from about 5.4 s for 8 s. A space at 7 s, the up arrow (the
   // gold shortcut) at 7.5 s, 'c' at 8 s.
-  // The remote values of an earlier session in this process stay in for the launch: a fresh one.
-  RemoteConfigStore::ResetForTests();
   fs::create_directories(temp / "data");
   std::ofstream(temp / "data" / "remote_config.json") << R"({"start_banner": 0, "sec_first_inter": 3})";
-  // A launch first gives the data folder its install id, which the replay's copy keeps.
+  // A launch first gives the data folder its install id, which the recording carries to the replay.
   ASSERT_EQ(app_test::RunZelvorn("run --frames 1 --data-dir " + (temp / "data").string(), temp / "first-out"), 0);
-  fs::copy(temp / "data", temp / "replay-data", fs::copy_options::recursive);
   options.scene = "0";
   options.dataDir = temp / "data";
   options.trace = temp / "trace.jsonl";
@@ -184,12 +180,13 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   EXPECT_NE(trace.find("\"what\":\"clicked\""), std::string::npos);
   EXPECT_NE(trace.find("\"what\":\"hidden\""), std::string::npos);
 
-  // The recording holds the touches on the ad, so the headless replay plays the same session.
+  // The recording holds the touches on the ad and the data folder, so the headless replay plays the
+  // same session with nothing else.
   const std::string recording = app_test::ReadFile(temp / "session.txt");
   EXPECT_NE(recording.find(" ad click\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find(" ad dismiss\n"), std::string::npos) << recording;
-  const std::string arguments = "run --scene 0 --script " + (temp / "session.txt").string() + " --data-dir " +
-                                (temp / "replay-data").string() + " --trace " + (temp / "replay.jsonl").string();
+  const std::string arguments =
+      "run --scene 0 --script " + (temp / "session.txt").string() + " --trace " + (temp / "replay.jsonl").string();
   ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "replay-out"), 0) << app_test::ReadFile(temp / "replay-out");
   EXPECT_TRUE(app_test::ReadFile(temp / "replay.jsonl") == trace) << "the replay differs";
 }
@@ -210,8 +207,7 @@ TEST_F(TerminalPlay, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {
   EXPECT_NE(recording.find(" key up\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find(" click /Canvas/Level Win Panel/Next Button\n"), std::string::npos) << recording;
 
-  fs::create_directories(temp / "run-data");
-  engine::Preferences::Open(temp / "run-data" / "prefs.sqlite3").SetInt("Levels_Levels_System", scenario::kWinZone);
+  // The level the session started on comes with the recording, into an empty folder.
   const std::string arguments = "run --scene " + options.scene + " --script " + (temp / "recording.txt").string() +
                                 " --data-dir " + (temp / "run-data").string() + " --trace " +
                                 (temp / "run.jsonl").string();
