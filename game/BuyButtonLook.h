@@ -17,9 +17,9 @@ namespace Zelvorn {
 
 class BuyButtonLook : public engine::Component {
  public:
-  std::vector<engine::Ref<engine::Image>> buyButtons;  // by power index, as the upgrade shop lists the powers
-  engine::Color readyColor{0.2f, 0.72f, 0.35f, 1.0f};  // the price is covered
-  engine::Color shortColor{0.42f, 0.44f, 0.5f, 1.0f};  // too little gold, or nothing left to buy
+  std::vector<engine::Ref<engine::Image>> buyButtons;      // by power index, as the upgrade shop lists the powers
+  engine::Color readyColor{0.144f, 0.518f, 0.252f, 1.0f};  // the price is covered
+  engine::Color shortColor{0.42f, 0.44f, 0.5f, 1.0f};      // too little gold, or nothing left to buy
 
   void OnFrame() override;
 

@@ -23,7 +23,7 @@ class LastChanceWarning : public engine::Component {
  public:
   int32_t lastSeconds = 5;  // whole seconds left from which the countdown warns; default 5
   int32_t lastBlocks = 1;   // blocks left from which the budget warns; default 1
-  engine::Color warningColor{1.0f, 0.36f, 0.3f, 1.0f};
+  engine::Color warningColor{1.0f, 0.45f, 0.4f, 1.0f};
   engine::Ref<engine::TextLabel> timeText;    // the countdown's label; none: the time never warns
   engine::Ref<engine::TextLabel> blocksText;  // the budget's label; none: the blocks never warn
   engine::SceneHook onLastSecond;             // each whole second of the last ones, as it begins

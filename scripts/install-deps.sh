@@ -22,6 +22,7 @@ window=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev liba
 test=(
   python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev zlib1g-dev
   libbrotli-dev xvfb xauth time
+  sox  # reads the window's audio output for scripts/audio-levels.sh
 )
 fuzz=(clang-16 libclang-rt-16-dev)
 format=(clang-format)

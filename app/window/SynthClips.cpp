@@ -1,6 +1,7 @@
 #include "app/window/SynthClips.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -93,24 +94,50 @@ ClipSamples Lose(int rate) {
   return score.Done();
 }
 
+// Eight sections of four chords, each with its own arpeggio figure, so the loop runs 64 s before
+// it repeats: a short loop heard for a whole level grates.
 ClipSamples Music(int rate) {
   constexpr double kChord = 2.0;  // seconds per chord
   constexpr double kPluck = 0.25;
-  const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}};  // Am F C G
-  Score score(rate, 4 * kChord);
-  for (int c = 0; c < 4; ++c) {
-    const double start = c * kChord;
-    for (int tone : chords[c]) {
-      score.Add(start, kChord, [=](double t) {
-        const double hz = Note(tone);
-        const double envelope = std::min(1.0, t / 0.4) * Tail(t, kChord, 0.5);
-        return 0.07 * envelope * (std::sin(kTwoPi * hz * t) + 0.6 * std::sin(kTwoPi * hz * 1.003 * t));
-      });
-    }
-    for (int step = 0; step < 8; ++step) {
-      const int tone = chords[c][step % 3] + 12 * (1 + step / 6);
-      score.Add(start + step * kPluck, kPluck,
-                [=](double t) { return 0.09 * Decay(t, 0.005, 0.12) * Tail(t, kPluck, 0.03) * Chime(t, Note(tone)); });
+  constexpr int kSections = 8;
+  using Triad = std::array<int, 3>;
+  const Triad am{57, 60, 64}, f{53, 57, 60}, c{60, 64, 67}, g{55, 59, 62}, dm{50, 53, 57}, em{52, 55, 59};
+  const std::array<std::array<Triad, 4>, kSections> progressions{{{am, f, c, g},
+                                                                  {am, f, c, g},
+                                                                  {f, g, em, am},
+                                                                  {dm, g, c, am},
+                                                                  {am, em, f, c},
+                                                                  {dm, f, g, g},
+                                                                  {f, c, dm, em},
+                                                                  {am, f, g, g}}};
+  // A figure's step v plays the triad's tone v % 3, v / 3 octaves above the pad's first.
+  const std::array<std::array<int, 8>, kSections> figures{{{0, 1, 2, 0, 1, 2, 3, 4},
+                                                           {0, 2, 1, 3, 2, 4, 3, 5},
+                                                           {5, 4, 3, 2, 1, 0, 1, 2},
+                                                           {0, 1, 2, 3, 2, 1, 0, 1},
+                                                           {3, 2, 4, 3, 5, 4, 3, 2},
+                                                           {0, 3, 1, 4, 2, 5, 1, 4},
+                                                           {2, 1, 0, 1, 2, 3, 4, 5},
+                                                           {0, 2, 4, 2, 0, 2, 4, 3}}};
+  Score score(rate, kSections * 4 * kChord);
+  for (int section = 0; section < kSections; ++section) {
+    for (int chord = 0; chord < 4; ++chord) {
+      const Triad& triad = progressions[section][chord];
+      const double start = (section * 4 + chord) * kChord;
+      for (int tone : triad) {
+        score.Add(start, kChord, [=](double t) {
+          const double hz = Note(tone);
+          const double envelope = std::min(1.0, t / 0.4) * Tail(t, kChord, 0.5);
+          return 0.07 * envelope * (std::sin(kTwoPi * hz * t) + 0.6 * std::sin(kTwoPi * hz * 1.003 * t));
+        });
+      }
+      for (int step = 0; step < 8; ++step) {
+        const int v = figures[section][step];
+        const int tone = triad[v % 3] + 12 * (1 + v / 3);
+        score.Add(start + step * kPluck, kPluck, [=](double t) {
+          return 0.09 * Decay(t, 0.005, 0.12) * Tail(t, kPluck, 0.03) * Chime(t, Note(tone));
+        });
+      }
     }
   }
   return score.Done();
@@ -159,12 +186,61 @@ ClipSamples Tick(int rate) {
   return score.Done();
 }
 
+// A button pressed: a short, soft tap, quieter than a paste so menus stay calm.
+ClipSamples Click(int rate) {
+  Score score(rate, 0.06);
+  score.Add(0.0, 0.06, [](double t) {
+    const double phase = GlidePhase(t, 1200.0, 700.0, 0.01);
+    return 0.3 * Decay(t, 0.001, 0.01) * Tail(t, 0.06, 0.01) * std::sin(phase);
+  });
+  return score.Done();
+}
+
+// A toggle flipped: two quick taps a fourth apart, so it is told apart from a button.
+ClipSamples Toggle(int rate) {
+  Score score(rate, 0.14);
+  for (int i = 0; i < 2; ++i) {
+    const double start = 0.05 * i, length = 0.14 - start;
+    const double hz = Note(i == 0 ? 79 : 84);
+    score.Add(start, length,
+              [=](double t) { return 0.25 * Decay(t, 0.001, 0.018) * Tail(t, length, 0.01) * Chime(t, hz); });
+  }
+  return score.Done();
+}
+
+// The tutorial card appears: a soft bell that invites rather than warns.
+ClipSamples Tutorial(int rate) {
+  Score score(rate, 0.9);
+  const int notes[] = {76, 83};  // E5 B5
+  for (int i = 0; i < 2; ++i) {
+    const double start = 0.15 * i, length = 0.9 - start;
+    score.Add(start, length, [=](double t) {
+      const double hz = Note(notes[i]);
+      return 0.22 * Decay(t, 0.006, 0.25) * Tail(t, length, 0.06) *
+             (std::sin(kTwoPi * hz * t) + 0.25 * std::sin(kTwoPi * 2.76 * hz * t));
+    });
+  }
+  return score.Done();
+}
+
+// The ad warning pops up: a rising swell, so the break it announces is heard coming.
+ClipSamples Popup(int rate) {
+  Score score(rate, 0.4);
+  score.Add(0.0, 0.4, [](double t) {
+    const double phase = GlidePhase(t, 300.0, 900.0, 0.15);
+    return 0.45 * std::min(1.0, t / 0.08) * std::exp(-t / 0.18) * Tail(t, 0.4, 0.05) * std::sin(phase);
+  });
+  return score.Done();
+}
+
 }  // namespace
 
 ClipTable SynthesizeClips(int sampleRate) {
   return {{"paste", Paste(sampleRate)},   {"pickup", Pickup(sampleRate)},     {"win", Win(sampleRate)},
           {"lose", Lose(sampleRate)},     {"music", Music(sampleRate)},       {"coin", Coin(sampleRate)},
-          {"denied", Denied(sampleRate)}, {"purchase", Purchase(sampleRate)}, {"tick", Tick(sampleRate)}};
+          {"denied", Denied(sampleRate)}, {"purchase", Purchase(sampleRate)}, {"tick", Tick(sampleRate)},
+          {"click", Click(sampleRate)},   {"toggle", Toggle(sampleRate)},     {"tutorial", Tutorial(sampleRate)},
+          {"popup", Popup(sampleRate)}};
 }
 
 }  // namespace zelvorn_window

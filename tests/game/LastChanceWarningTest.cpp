@@ -43,7 +43,7 @@ TEST(LastChanceWarning, TheCountdownWarnsOnceInEachOfItsLastFiveSeconds) {
   for (int i = 0; i < 40; ++i) stage.engine.Frame(kFrame);  // past the end
   // Started at 0.25 s: 5 s left at 2.25 s, the first frame that shows "00:05", then each second.
   EXPECT_EQ(stage.fired, (std::vector<double>{2.25, 3.25, 4.25, 5.25, 6.25}));
-  EXPECT_EQ(stage.label.color, (engine::Color{1.0f, 0.36f, 0.3f, 1.0f}));
+  EXPECT_EQ(stage.label.color, (engine::Color{1.0f, 0.45f, 0.4f, 1.0f}));
 }
 
 TEST(LastChanceWarning, TheBudgetWarnsAtItsLastBlockOnly) {
@@ -61,7 +61,7 @@ TEST(LastChanceWarning, TheBudgetWarnsAtItsLastBlockOnly) {
   stage.engine.Frame(kFrame);
   stage.engine.Frame(kFrame);
   EXPECT_EQ(stage.fired.size(), 1u) << "once, not every frame";
-  EXPECT_EQ(stage.label.color, (engine::Color{1.0f, 0.36f, 0.3f, 1.0f}));
+  EXPECT_EQ(stage.label.color, (engine::Color{1.0f, 0.45f, 0.4f, 1.0f}));
 }
 
 }  // namespace

@@ -53,15 +53,18 @@ TEST_F(AdsScenario, ThePopupCountsDownTwoSecondsBeforeEachCycleAd) {
   const std::vector<json> attempts = run.Events("ads_attempt");
   const std::vector<json> opened = run.Events("active", kPopup);
   const std::vector<json> shown = run.Ads("displayed", "interstitial");
+  const std::vector<json> chimes = run.Events("sound", kPopup + "/Chime");
   ASSERT_EQ(attempts.size(), 2u);
   ASSERT_EQ(opened.size(), 4u);
   ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(chimes.size(), 2u) << "heard as it opens";
   std::vector<std::string> labels;
   for (const json& e : run.Events("label", kPopup + "/Timer Text")) labels.push_back(e["text"]);
   EXPECT_EQ(labels, (std::vector<std::string>{"00:02", "00:01", "00:02", "00:01"}));
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(opened[2 * i]["active"], true);
     EXPECT_EQ(opened[2 * i]["frame"], attempts[i]["frame"]) << "opened by the attempt itself";
+    EXPECT_EQ(chimes[i]["frame"], opened[2 * i]["frame"]);
     EXPECT_EQ(opened[2 * i + 1]["active"], false);
     // Each 1-s step is first counted down in the frame after it was scheduled.
     EXPECT_NEAR(run.SecondsOf(opened[2 * i + 1]) - run.SecondsOf(opened[2 * i]), 2.0, 2 * kFrame + 1e-9);

@@ -4,20 +4,24 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/FlagEffects.h"
 #include "app/GameSession.h"
 #include "app/window/AdLayout.h"
 #include "app/window/UiFonts.h"
+#include "engine/mesh/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/stand_ins/StandIns.h"
 #include "tests/app/PlayerStates.h"
 #include "tests/app/window/LayoutFaults.h"
+#include "tests/app/window/TextContrast.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -81,10 +85,26 @@ window_test::LayoutFaults FaultsAt(engine::Engine& engine, Vec2 screen, const ze
                                        [&](const std::string& text, float px) { return fonts.Measure(text, px); });
 }
 
+// The least readable text of the frame at `screen`, with its figure; none while an ad covers it.
+std::optional<window_test::TextContrast> LeastReadable(engine::Engine& engine, Vec2 screen,
+                                                       const zelvorn_window::FlagEffects& effects) {
+  if (sdk::StandIns::Current().GetAdMediation().Screen().fullScreen) return std::nullopt;
+  const engine::Camera* camera = engine.FindFirstActive<engine::Camera>();
+  if (!camera) return std::nullopt;
+  LayOut(engine, screen);
+  const auto contrasts = window_test::TextContrasts(AsShown(engine.System<engine::UiSystem>().DrawList(), effects),
+                                                    camera->background, screen);
+  if (contrasts.empty()) return std::nullopt;
+  return *std::min_element(contrasts.begin(), contrasts.end(),
+                           [](const auto& a, const auto& b) { return a.ratio < b.ratio; });
+}
+
 TEST(LayoutOverlap, NoStateOverlapsClipsOrLeavesTheScreenAtAnySize) {
   const Fonts fonts;
   std::ostringstream table;
   table << "| state | 540x960 | 1280x720 | 1080x2340 |\n|---|---|---|---|\n";
+  std::ostringstream contrast;
+  contrast << "| state | lowest text contrast at 540x960 | text |\n|---|---|---|\n";
   size_t total = 0;
   for (const app_test::PlayerState& state : app_test::PlayerStates()) {
     SCOPED_TRACE(state.name);
@@ -113,10 +133,16 @@ TEST(LayoutOverlap, NoStateOverlapsClipsOrLeavesTheScreenAtAnySize) {
       EXPECT_EQ(faults.Count(), 0u) << state.name << " at " << screen.x << "x" << screen.y << ":\n"
                                     << faults.Describe();
     }
+    if (const auto worst = LeastReadable(engine, kScreens[0], effects[0])) {
+      contrast << "| " << state.name << " | " << worst->ratio << ":1 | " << worst->object << " \"" << worst->text
+               << "\" |\n";
+      EXPECT_GE(worst->ratio, 4.5) << worst->object << " \"" << worst->text << "\" is hard to read";
+    }
     table << " |\n";
     session->Finish();
   }
   std::cout << "overlaps / clipped texts / off-screen elements / smallest text (px)\n" << table.str();
+  std::cout << contrast.str();
   EXPECT_EQ(total, 0u);
 }
 

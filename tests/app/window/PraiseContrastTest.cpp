@@ -10,17 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/window/SceneLook.h"
+#include "tests/app/window/TextContrast.h"
 
 namespace {
 
 using nlohmann::json;
 
-double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double Luminance(const engine::Color& c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
-double Contrast(const engine::Color& a, const engine::Color& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 engine::Color ColorOf(const json& rgba) {
   return {rgba[0], rgba[1], rgba[2], rgba.size() > 3 ? rgba[3].get<float>() : 1.0f};
 }
@@ -53,7 +48,8 @@ TEST(PraiseContrast, EveryPraiseColourReadsOnItsPlateOverEveryLevelsBackdrop) {
     for (float u = 0.2f; u <= 0.8f; u += 0.05f)
       for (float v = 0.55f; v <= 0.8f; v += 0.05f) {  // the praise band, counted from the bottom
         const engine::Color behind = Over(plate, zelvorn_window::BackdropAt(background, u, v));
-        for (const json& state : states) worst = std::min(worst, Contrast(ColorOf(state["color"]), behind));
+        for (const json& state : states)
+          worst = std::min(worst, window_test::ContrastRatio(ColorOf(state["color"]), behind));
       }
   EXPECT_GE(worst, 4.5);
   std::cout << "lowest praise contrast: " << worst << ":1\n";

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/window/SynthClips.h"
 #include "app/window/VoiceMixer.h"
@@ -87,10 +92,16 @@ TEST_F(VoiceMixerTest, AClipWeLackIsSilentButALoopOfItStillPlays) {
   EXPECT_EQ(Mix(2), std::vector<float>(2, 0.0f));
 }
 
+// Every effect the scene plays; the music is apart.
+constexpr const char* kEffects[] = {"paste",    "lose", "win",   "pickup", "coin",     "denied",
+                                    "purchase", "tick", "click", "toggle", "tutorial", "popup"};
+
 TEST(SynthClips, TheGameHasEveryClipItNamesAndTheMusicLoopsWithoutASeam) {
   constexpr int kRate = 48000;
   const zelvorn_window::ClipTable clips = zelvorn_window::SynthesizeClips(kRate);
-  for (const char* name : {"paste", "lose", "win", "pickup", "music", "coin", "denied", "purchase", "tick"}) {
+  std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
+  names.push_back("music");
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(clips.contains(name));
     const std::vector<float>& samples = *clips.at(name);
@@ -104,7 +115,7 @@ TEST(SynthClips, TheGameHasEveryClipItNamesAndTheMusicLoopsWithoutASeam) {
     EXPECT_LE(peak, 0.8f) << "room for several sounds at once";
     EXPECT_LT(std::abs(samples.back()), 1e-3f) << "ends in silence, so neither a cut nor a wrap clicks";
   }
-  EXPECT_NEAR(static_cast<double>(clips.at("music")->size()) / kRate, 8.0, 1e-3);
+  EXPECT_NEAR(static_cast<double>(clips.at("music")->size()) / kRate, 64.0, 1e-3);
   EXPECT_LT(static_cast<double>(clips.at("paste")->size()) / kRate, 0.25) << "a paste is a short knock";
   EXPECT_EQ(*clips.at("lose"), *zelvorn_window::SynthesizeClips(kRate).at("lose")) << "the same every run";
 }
@@ -119,10 +130,28 @@ float PeakOf(const std::vector<float>& samples) {
 TEST(SynthClips, EveryEffectPeaksWithinNineDecibelsOfThePaste) {
   const zelvorn_window::ClipTable clips = zelvorn_window::SynthesizeClips(48000);
   const float paste = PeakOf(*clips.at("paste"));
-  for (const char* name : {"lose", "win", "pickup", "coin", "denied", "purchase", "tick"}) {
+  std::ostringstream table;  // for the sound notes: each effect's peak over the paste's
+  for (const char* name : kEffects) {
     const float relative = PeakOf(*clips.at(name)) / paste;
+    table << " " << name << " " << relative;
     EXPECT_GE(relative, 0.35f) << name << " is lost under the paste";
     EXPECT_LE(relative, 1.0f) << name << " is louder than the paste";
+  }
+  std::cout << "peak over the paste's:" << table.str() << "\n";
+}
+
+TEST(SynthClips, TheMusicPlaysAMinuteBeforeAnyEightSecondsComeBack) {
+  constexpr int kRate = 8000;  // enough to tell the sections apart, and quick to make
+  const zelvorn_window::ClipSamples clip = zelvorn_window::SynthesizeClips(kRate).at("music");
+  const std::vector<float>& music = *clip;
+  const size_t section = 8 * kRate;
+  ASSERT_GE(music.size(), 60u * kRate);
+  for (size_t a = 0; a + section <= music.size(); a += section) {
+    for (size_t b = a + section; b + section <= music.size(); b += section) {
+      double difference = 0.0;
+      for (size_t i = 0; i < section; ++i) difference += std::abs(music[a + i] - music[b + i]);
+      EXPECT_GT(difference / section, 1e-3) << "seconds " << a / kRate << " and " << b / kRate << " are the same";
+    }
   }
 }
 
