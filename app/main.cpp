@@ -11,6 +11,7 @@
 #include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/editor/EditCommand.h"
 #include "app/terminal/TerminalPlay.h"
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
@@ -160,6 +161,8 @@ int Main(int argc, char** argv) {
   zelvorn_app::CheckOptions checkOptions;
   CLI::App* check = app.add_subcommand("check", "Check level templates: they load, keep to the grid, and can be won");
   zelvorn_app::AddCheckOptions(*check, checkOptions);
+  zelvorn_editor::EditOptions editOptions;
+  CLI::App* edit = zelvorn_editor::AddEditCommand(app, editOptions);
   zelvorn_app::CombineMeshesOptions combineOptions;
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
 
@@ -173,6 +176,7 @@ int Main(int argc, char** argv) {
   }
   if (*run) return zelvorn_app::RunHeadless(runOptions);
   if (*check) return zelvorn_app::RunCheck(checkOptions);
+  if (*edit) return zelvorn_editor::RunEdit(editOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
   return Play(playOptions, terminal, argv);
 }
