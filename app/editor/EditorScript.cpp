@@ -87,6 +87,22 @@ void Import(EditorSession& session, const Words& words) {
   session.Change([&](EditorLevel& level) { level = std::move(levels[number - 1]); });
 }
 
+// The level joins the end of a map file's level list, numbered after the last one there.
+std::string Append(EditorSession& session, const LevelChecker& checker, const Words& words) {
+  Expect(words, 2, "append MAPFILE");
+  std::string error;
+  const std::optional<std::string> text = engine::ReadTextFile(words[1], &error);
+  if (!text) throw EditorError(error);
+  const int number = static_cast<int>(ReadAsciiLevels(*text, words[1]).size()) + 1;
+  EditorLevel level = session.Level();
+  level.number = number;
+  BuildLevelTemplate(level, checker.Parts());  // refuses a level the game could not play
+  const std::string separator = text->empty() || text->back() == '\n' ? "\n" : "\n\n";
+  SaveWithBackup(words[1], *text + separator + WriteAsciiLevel(level));
+  session.Change([&](EditorLevel& edited) { edited.number = number; });
+  return "appended level " + std::to_string(number) + " to " + words[1];
+}
+
 }  // namespace
 
 std::string RunScriptLine(EditorSession& session, LevelChecker& checker, const std::string& line) {
@@ -130,6 +146,8 @@ std::string RunScriptLine(EditorSession& session, LevelChecker& checker, const s
     Expect(words, 2, "export FILE");
     SaveWithBackup(words[1], WriteAsciiLevel(session.Level()));
     return "exported " + words[1];
+  } else if (verb == "append") {
+    return Append(session, checker, words);
   } else if (verb != "check") {
     throw EditorError("unknown action \"" + verb + "\"");
   } else {

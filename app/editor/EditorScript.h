@@ -9,6 +9,7 @@
 //   import MAPFILE [N]    the level N (default 1) of a map file in the levels.txt form
 //   save FILE             the level template, atomically, keeping FILE.bak of the file it replaces
 //   export FILE           the level's block in the map form
+//   append MAPFILE        the level's block at the end of a map file's list, numbered after its last
 //   check                 the checker's verdict, with the winning path's cells
 // Blank lines and lines starting with ';' are skipped.
 #include <iosfwd>

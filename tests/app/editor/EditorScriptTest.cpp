@@ -162,4 +162,23 @@ TEST_F(EditorScriptTest, ExportedMapImportsBackAsTheSameLevel) {
             "end\n");
 }
 
+TEST_F(EditorScriptTest, AppendingJoinsTheLevelListAfterItsLastLevelAndKeepsTheRest) {
+  const fs::path list = folder_ / "levels.txt";
+  const std::string shipped = editor_test::Read(editor_test::kMaps);
+  fs::copy_file(editor_test::kMaps, list);
+  const size_t count = editor_test::ShippedLevels().size();
+  const std::string out = Run("place start 0 1\nplace win 1 2\nappend " + list.string() + "\n");
+  EXPECT_NE(out.find("appended level " + std::to_string(count + 1)), std::string::npos) << out;
+  const std::string text = editor_test::Read(list);
+  EXPECT_EQ(text.substr(0, shipped.size()), shipped);
+  const std::vector<EditorLevel> levels = ReadAsciiLevels(text, list.string());
+  ASSERT_EQ(levels.size(), count + 1);
+  EXPECT_EQ(levels.back(), session_.Level());
+  EXPECT_EQ(editor_test::Read(fs::path(list.string() + ".bak")), shipped);
+
+  Run("erase 1 2\nappend " + list.string() + "\n", 1);  // no win zone: the list is left alone
+  EXPECT_NE(errors_.find("no win zone"), std::string::npos) << errors_;
+  EXPECT_EQ(editor_test::Read(list), text);
+}
+
 }  // namespace
