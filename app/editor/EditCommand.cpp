@@ -10,6 +10,7 @@
 #include "app/editor/EditorScript.h"
 #include "app/editor/EditorSession.h"
 #include "app/editor/LevelChecker.h"
+#include "app/editor/TemplateLevel.h"
 #include "engine/storage/TextFile.h"
 
 namespace zelvorn_editor {
@@ -42,6 +43,7 @@ EditorLevel OpenLevel(const std::string& name) {
   std::string error;
   const std::optional<std::string> text = engine::ReadTextFile(file, &error);
   if (!text) throw EditorError(error);
+  if (file.extension() == ".json") return LevelFromTemplate(*text, file.string());
   std::vector<EditorLevel> levels = ReadAsciiLevels(*text, file.string());
   const size_t index = std::stoul(number);
   if (index < 1 || index > levels.size())
@@ -54,7 +56,8 @@ EditorLevel OpenLevel(const std::string& name) {
 CLI::App* AddEditCommand(CLI::App& app, EditOptions& options) {
   CLI::App* edit = app.add_subcommand("edit", "Make a level: run editor actions and see at once whether it can be won");
   edit->add_option("level", options.level,
-                   "The level to start from: a shipped level's number, or MAPFILE[:N] (default: a new level)");
+                   "The level to start from: a shipped level's number, a level template (.json), or MAPFILE[:N] "
+                   "(default: a new level)");
   edit->add_option("--script", options.script, "Editor actions, one per line")->check(CLI::ExistingFile);
   edit->add_flag("--headless", options.headless, "Run the script without a window");
   edit->add_option("--assets", options.assets, "Assets folder (default: the one installed with the game)")

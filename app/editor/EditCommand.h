@@ -1,7 +1,8 @@
 #pragma once
 // `zelvorn edit [LEVEL] --script FILE --headless`: runs editor actions from a file without a
 // window, printing the checker's verdict after each line. LEVEL: a number, the level of the
-// shipped map file (scripts/levels/levels.txt), or MAPFILE[:N], the level N of a map file.
+// shipped map file (scripts/levels/levels.txt); a level template, FILE.json; or MAPFILE[:N], the
+// level N of a map file.
 #include <filesystem>
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "app/editor/LevelTemplate.h"
 #include "app/editor/NumberWord.h"
 #include "app/editor/SaveWithBackup.h"
+#include "app/editor/TemplateLevel.h"
 #include "engine/storage/TextFile.h"
 
 namespace zelvorn_editor {
@@ -137,6 +138,13 @@ std::string RunScriptLine(EditorSession& session, LevelChecker& checker, const s
     session.Change([](EditorLevel& level) { level = EditorLevel{}; });
   } else if (verb == "import") {
     Import(session, words);
+  } else if (verb == "open") {
+    Expect(words, 2, "open TEMPLATE");
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(words[1], &error);
+    if (!text) throw EditorError(error);
+    EditorLevel opened = LevelFromTemplate(*text, words[1]);
+    session.Change([&](EditorLevel& level) { level = std::move(opened); });
   } else if (verb == "save") {
     Expect(words, 2, "save FILE");
     SaveWithBackup(words[1], TemplateText(BuildLevelTemplate(session.Level(), checker.Parts())));

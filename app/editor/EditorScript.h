@@ -7,6 +7,7 @@
 //   set number N          set title WORDS
 //   undo                  redo                    new
 //   import MAPFILE [N]    the level N (default 1) of a map file in the levels.txt form
+//   open TEMPLATE         a level template, as the editor or the map tool wrote it
 //   save FILE             the level template, atomically, keeping FILE.bak of the file it replaces
 //   export FILE           the level's block in the map form
 //   append MAPFILE        the level's block at the end of a map file's list, numbered after its last

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/editor/AsciiMap.h"
-#include "app/editor/EditorError.h"
 #include "app/editor/LevelTemplate.h"
+#include "tests/app/editor/ExpectRefused.h"
 #include "tests/app/editor/ShippedMaps.h"
 
 namespace {
@@ -65,14 +65,7 @@ TEST(AsciiMapTest, RefusesABrokenMapNamingTheFileAndTheLine) {
       {"level 1\norigin 0 0\nmap\nS W\nend\n", "m.txt: level 1: a cube on row 0 at (0, 0)"},
       {"level 1\nmap\nWS\nend\n", "m.txt: level 1: \"WS\" at (0, 1): a cube letter must come first"},
   };
-  for (const auto& c : cases) {
-    try {
-      ReadAsciiLevels(c.text, "m.txt");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const EditorError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const auto& c : cases) editor_test::ExpectRefused([&] { ReadAsciiLevels(c.text, "m.txt"); }, c.message);
 }
 
 }  // namespace
