@@ -6,7 +6,8 @@ CMAKE_FLAGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test test-power-cut test-asan test-tsan bench fuzz install clean screenshots levels-gallery
+.PHONY: deps configure build play test test-power-cut test-asan test-tsan bench fuzz install clean screenshots \
+  levels-gallery web-deps web test-web
 
 deps:
 	@scripts/install-deps.sh
@@ -58,7 +59,7 @@ screenshots: build
 # at a time; prints the executions per target. A finding is kept in build-fuzz/findings/.
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 1
-FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file
+FUZZ_TARGETS ?= scene_file build_list input_script settings remote_values session_file level_template settings_numbers
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
 	  -DZELVORN_FUZZ=ON -DZELVORN_WINDOW=OFF -DZELVORN_BENCH=OFF
@@ -70,5 +71,22 @@ fuzz: deps
 install: build
 	cmake --install $(BUILD) --prefix "$(patsubst ~%,$(HOME)%,$(PREFIX))"
 
+# The browser build: emscripten and the libraries built for it once into build-web/deps, then
+# the same sources as the native build into build-web/game.
+WEB ?= build-web
+web-deps:
+	JOBS=$(JOBS) scripts/web/deps.sh $(WEB)/deps
+
+web: web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB)/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DZELVORN_WEB_DEPS=$(CURDIR)/$(WEB)/deps/prefix -DZELVORN_WINDOW=OFF -DZELVORN_TERMINAL=OFF -DZELVORN_BENCH=OFF $(CMAKE_FLAGS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(JOBS)
+
+# The browser build's runs against the native build's, byte for byte (needs `make build`).
+test-web: web
+	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
+	node --no-experimental-fetch $(WEB)/game/tests/engine/platform/compat/library_gaps_web_test.js
+	scripts/web/compare.sh $(BUILD)/app/zelvorn $(WEB)/game/app/zelvorn.js $(WEB)/compare
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz
+	rm -rf $(BUILD) build-asan build-tsan build-bench build-fuzz $(WEB)

@@ -12,7 +12,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/editor/EditCommand.h"
+#ifdef ZELVORN_HAS_TERMINAL
 #include "app/terminal/TerminalPlay.h"
+#endif
 #include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
@@ -122,7 +124,11 @@ int Usage(const CLI::App& app, const std::string& error) {
 }
 
 int Play(const zelvorn_app::PlayOptions& options, bool terminalAsked, char** argv) {
+#ifdef ZELVORN_HAS_TERMINAL
   if (zelvorn_terminal::PlaysInTerminal(terminalAsked)) return zelvorn_terminal::RunTerminal(options);
+#else
+  (void)terminalAsked;
+#endif
 #ifdef ZELVORN_HAS_WINDOW
   (void)argv;
   return zelvorn_window::RunPlay(options);

@@ -1,5 +1,5 @@
 // The headless runner's input script: refused with a ScriptError naming the line, or events in
-// time order (all in seconds, or all as frames), with a positive frame time if it sets one.
+// time order (all in seconds, or all as frames), with a frame time in the sane range if it sets one.
 #include <cmath>
 
 #include "app/InputScript.h"
@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const zelvorn_app::InputScript script =
         zelvorn_app::ParseInputScript(std::string(zelvorn_fuzz::AsText(data, size)), "script.txt");
-    zelvorn_fuzz::Expect(!script.frameTime || (std::isfinite(*script.frameTime) && *script.frameTime > 0),
-                         "a frame time is positive");
+    zelvorn_fuzz::Expect(!script.frameTime || (*script.frameTime >= zelvorn_app::kShortestFrameTime &&
+                                               *script.frameTime <= zelvorn_app::kLongestFrameTime),
+                         "a frame time is within the sane range");
     double previousTime = 0.0;
     int64_t previousFrame = 1;
     for (const zelvorn_app::ScriptEvent& event : script.events) {

@@ -19,6 +19,7 @@
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
 #include "presentation/CameraShake.h"
+#include "presentation/ReducedMotion.h"
 
 namespace Zelvorn {
 
@@ -26,6 +27,7 @@ namespace {
 
 // The explosion's centre lies one unit behind the play plane, so cubes fly towards the camera.
 constexpr engine::Vec3 kExplosionCentre{0.0f, 0.0f, -1.0f};
+constexpr float kReducedMotionExplosionShare = 0.15f;  // of explosionForce
 // A lost level's debris is looked over a slice a frame, and pieces go a few at a time: taking an
 // object out costs microseconds, and ten thousand at once would stall the frame they go in. A
 // piece must be this far below the camera's view to go: its own reach (a unit cube's half
@@ -64,7 +66,7 @@ engine::Routine GameController::PreviewRoutine() {
     ChoosePreviewCell();
     hopPause_ = cubeChangePlaceSpeed;
     nextHopAt_ = GetEngine().GetTime().Now() + static_cast<double>(hopPause_);
-    co_await engine::Seconds(hopPause_);
+    co_await engine::Seconds{hopPause_};
   }
   hopPause_ = 0.0f;
 }
@@ -156,6 +158,8 @@ void GameController::GameOverBecause(std::string_view cause) {
   engine::TraceComponentEvent(*this, "game_over", [&] {
     return cause.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(cause)}};
   });
+  // With reduced motion the cubes tumble down instead of flying across the screen.
+  const float force = ReducedMotion::On(GetEngine()) ? kReducedMotionExplosionShare * explosionForce : explosionForce;
   for (const auto& ref : placedCubes_) {
     engine::SceneObject* cube = ref.Get();
     if (!cube) continue;
@@ -165,7 +169,7 @@ void GameController::GameOverBecause(std::string_view cause) {
     // The pieces fly apart; a big level's thousands would cost their contacts.
     if (!body) body = &cube->AddComponent<engine::Body>(/*collidesWithBodies=*/false);
     body->collidesWithBodies = false;
-    body->AddExplosionForce(explosionForce, kExplosionCentre, explosionRadius);
+    body->AddExplosionForce(force, kExplosionCentre, explosionRadius);
   }
   cubeToPlace->Object().SetActive(false);
   StartRoutine(RetireFallenDebris());

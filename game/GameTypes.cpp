@@ -5,6 +5,7 @@
 #include "engine/data/Registry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ArowControl.h"
+#include "game/BuyButtonLook.h"
 #include "game/CountdownTimer.h"
 #include "game/EconomicSystem.h"
 #include "game/GameController.h"
@@ -12,6 +13,7 @@
 #include "game/Gold.h"
 #include "game/GoldMagnet.h"
 #include "game/GoldMagnetBrain.h"
+#include "game/LastChanceWarning.h"
 #include "game/LevelSystem.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
@@ -22,6 +24,7 @@
 #include "game/SlowMotion.h"
 #include "game/SppedManage.h"
 #include "game/UpgradeSystem.h"
+#include "game/WinStars.h"
 
 namespace Zelvorn {
 
@@ -31,6 +34,9 @@ void RegisterGameTypes() {
   MainCubeManager::Describe(registry.AddComponent<MainCubeManager>("MainCubeManager"));
   CountdownTimer::Describe(registry.AddComponent<CountdownTimer>("CountdownTimer"));
   LimitedCubes::Describe(registry.AddComponent<LimitedCubes>("LimitedCubes"));
+  LastChanceWarning::Describe(registry.AddComponent<LastChanceWarning>("LastChanceWarning"));
+  BuyButtonLook::Describe(registry.AddComponent<BuyButtonLook>("BuyButtonLook"));
+  WinStars::Describe(registry.AddComponent<WinStars>("WinStars"));
   GameMode::Describe(registry.AddComponent<GameMode>("GameMode"));
   LevelSystem::Describe(registry.AddComponent<LevelSystem>("LevelSystem"));
   Power::Describe(registry.AddComponent<Power>("Power"));

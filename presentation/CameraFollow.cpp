@@ -6,6 +6,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Log.h"
 #include "presentation/CameraMargins.h"
+#include "presentation/ReducedMotion.h"
 
 namespace Zelvorn {
 
@@ -34,6 +35,11 @@ void CameraFollow::OnAfterFrame() {
   else if (desired.y > max.y)
     desired.y = max.y;
   engine::Transform& t = GetTransform();
+  // A cut rather than a pan for a player who asked for less motion.
+  if (ReducedMotion::On(GetEngine())) {
+    t.SetPosition(desired);
+    return;
+  }
   t.SetPosition(engine::SmoothDamp(t.Position(), desired, smoothVelocity_, smoothTime, GetEngine().GetTime().Delta()));
 }
 

@@ -21,7 +21,7 @@ engine::Routine EncouragingText::ShowRoutine(TextState state) {
     label->SetText(state.texts[static_cast<size_t>(pick)]);
   }
   anim->SetFlag("Show", true);
-  co_await engine::Seconds(simpleTextTimeDuration);
+  co_await engine::Seconds{simpleTextTimeDuration};
   anim->SetFlag("Show", false);
 }
 

@@ -13,9 +13,9 @@ void LoadingScreen::OnFirstFrame() {
 
 engine::Routine LoadingScreen::LoadingSequence() {
   if (loadingScreenObject) loadingScreenObject->SetActive(true);
-  co_await engine::Seconds(duration);
+  co_await engine::Seconds{duration};
   if (loadingScreenObject) loadingScreenObject->SetActive(false);
-  co_await engine::Seconds(0.5f);
+  co_await engine::Seconds{0.5f};
   OnClosedPanel.Invoke();
 }
 

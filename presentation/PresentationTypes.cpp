@@ -9,6 +9,7 @@
 #include "presentation/CameraShake.h"
 #include "presentation/DestroyAfter.h"
 #include "presentation/EncouragingText.h"
+#include "presentation/LaunchOnly.h"
 #include "presentation/LoadingScreen.h"
 #include "presentation/OpenClosePanel.h"
 #include "presentation/ReducedMotion.h"
@@ -31,6 +32,7 @@ void RegisterPresentationTypes() {
   ShakeTwen::Describe(registry.AddComponent<ShakeTwen>("ShakeTwen"));
   RotateObject::Describe(registry.AddComponent<RotateObject>("RotateObject"));
   LoadingScreen::Describe(registry.AddComponent<LoadingScreen>("LoadingScreen"));
+  LaunchOnly::Describe(registry.AddComponent<LaunchOnly>("LaunchOnly"));
   OpenClosePanel::Describe(registry.AddComponent<OpenClosePanel>("OpenClosePanel"));
   TutorialManager::Describe(registry.AddComponent<TutorialManager>("TutorialManager"));
   SettingsManager::Describe(registry.AddComponent<SettingsManager>("SettingsManager"));

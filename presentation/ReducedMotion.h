@@ -1,7 +1,8 @@
 #pragma once
 // The settings' "reduced motion" switch, off by default and kept in the stored preferences
-// under "ReducedMotion": while it is on the camera does not shake, and the effects that only
-// move things for show (wobbles, pulses) stand still.
+// under "ReducedMotion": while it is on the camera does not shake and cuts instead of panning,
+// the effects that only move things for show (wobbles, pulses, spinning pickups) stand still,
+// and a lost level's cubes tumble down instead of flying apart.
 #include "engine/core/Component.h"
 
 namespace engine {

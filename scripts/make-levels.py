@@ -201,9 +201,11 @@ def build(index, level, parts):
         countdown = fill(parts["countdown"], name)
         component(countdown, "CountdownTimer")["timeRemaining"] = settings["countdown"][0]
         children.append(countdown)
-        # A won level keeps its time: the countdown stops with the win instead of losing it later.
-        controller["onGameWin"].append(
-            {"target": {"ref": f"{name}/Countdown"}, "operation": "SetActive", "argument": False})
+        # The countdown stops with the level's end: a won level keeps its time, and a lost one is
+        # not lost a second time, later, to a "Timer Out !" over its fail panel.
+        stop_countdown = {"target": {"ref": f"{name}/Countdown"}, "operation": "SetActive", "argument": False}
+        controller["onGameWin"].append(stop_countdown)
+        controller["onGameLose"].append(copy.deepcopy(stop_countdown))
     if modes["blocks"]:
         budget = fill(parts["blockBudget"], name)
         component(budget, "LimitedCubes")["blocksCount"] = int(settings["blocks"][0])

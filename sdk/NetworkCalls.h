@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/RunAside.h"
 #include "sdk/GuardedPosts.h"
 #include "sdk/NetworkOptions.h"
 
@@ -33,6 +34,7 @@ class NetworkCalls {
         if (stop.stop_requested()) return;
         posts_.Post(queue, [deliver, outcome = std::move(outcome)] { deliver(outcome); });
       });
+      RunNowWithoutThreads();
       return;
     }
     std::promise<Outcome> promise;
@@ -40,10 +42,17 @@ class NetworkCalls {
     calls_.emplace_back([promise = std::move(promise), work = std::move(work)](std::stop_token stop) mutable {
       promise.set_value(work(stop));
     });
+    RunNowWithoutThreads();
     posts_.Post(queue, [deliver = std::move(deliver), outcome] { deliver(outcome.get()); });
   }
 
  private:
+  // Without threads a call's work would wait for its join at the owner's end, and a blocking
+  // delivery for it forever: the exchange runs here instead, as bounded by its limits as ever.
+  void RunNowWithoutThreads() {
+    if constexpr (!engine::kHasThreads) calls_.back().join();
+  }
+
   NetworkDelivery delivery_;
   GuardedPosts posts_;
   std::vector<std::jthread> calls_;  // one per call made, joined when the owner goes

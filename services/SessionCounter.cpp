@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/RunAside.h"
 #include "engine/storage/TextFile.h"
 #include "services/InvariantText.h"
 
@@ -22,7 +23,7 @@ SessionCounter::SessionCounter(const std::filesystem::path& file) {
     if (const int32_t* number = std::get_if<int32_t>(&stored); number && *number >= 0) count = *number;
   }
   number_ = count < std::numeric_limits<int32_t>::max() ? count + 1 : 1;
-  write_ = std::async(std::launch::async, [file, content = std::to_string(number_) + "\n"] {
+  write_ = engine::RunAside([file, content = std::to_string(number_) + "\n"] {
     engine::RemoveAbandonedTemporaries(file);  // a look through the folder, too slow for the frame
     std::string error;
     return engine::WriteTextFile(file, content, &error) ? std::string() : error;

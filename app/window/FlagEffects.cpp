@@ -100,7 +100,8 @@ void FlagEffects::Compose(const Track& track, ElementLook& look) {
     case FlagEffectKind::SlideOutDown: {
       const float eased = SmoothStep(p);
       const float distance = std::max(0.0f, track.screenHeight - track.element.rect.min.y);
-      look.opacity *= 1.0f - eased;
+      // Gone before it reaches the edge: nothing is half off the screen on its way out.
+      look.opacity *= std::max(0.0f, 1.0f - 2.0f * eased);
       transform(1.0f, engine::Vec2(0.0f, eased * distance));
       break;
     }

@@ -23,17 +23,18 @@ namespace zelvorn_window {
 
 namespace {
 constexpr const char* kPausedBanner = "Paused: Esc or tap to go on";
-// Every key the window and the game know, the game's own shortcuts included.
+// Every key the window and the game know; the testing shortcuts stand apart from the player's keys.
 constexpr const char* kKeyHelp =
     "Keys\n\n"
     "Tap, click or Space: paste a cube\n"
-    "   where the preview stands\n"
+    "   where the ghost stands\n"
     "Arrow keys: the arrow panel's\n"
-    "   buttons while it shows; else\n"
-    "   Right builds the level anew,\n"
-    "   Up adds gold (a shortcut)\n"
+    "   buttons while it shows\n"
     "Esc: pause, and go on\n"
     "F1 or ?: this help\n\n"
+    "For testing only\n"
+    "Right: build the level anew\n"
+    "Up: add gold\n\n"
     "Esc or tap to go on";
 }  // namespace
 

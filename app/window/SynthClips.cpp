@@ -132,7 +132,7 @@ ClipSamples Denied(int rate) {
   score.Add(0.0, 0.35, [](double t) {
     const double phase = GlidePhase(t, 220.0, 150.0, 0.15);
     const double square = std::sin(phase) > 0.0 ? 1.0 : -1.0;
-    return 0.12 * Decay(t, 0.005, 0.15) * Tail(t, 0.35, 0.04) * square;
+    return 0.26 * Decay(t, 0.005, 0.15) * Tail(t, 0.35, 0.04) * square;
   });
   return score.Done();
 }
@@ -149,12 +149,22 @@ ClipSamples Purchase(int rate) {
   return score.Done();
 }
 
+// A warning as time or blocks run short: a short, dry wood-block tick.
+ClipSamples Tick(int rate) {
+  Score score(rate, 0.08);
+  score.Add(0.0, 0.08, [](double t) {
+    return 0.3 * Decay(t, 0.001, 0.012) * Tail(t, 0.08, 0.01) *
+           (std::sin(kTwoPi * 1400.0 * t) + 0.4 * std::sin(kTwoPi * 2300.0 * t));
+  });
+  return score.Done();
+}
+
 }  // namespace
 
 ClipTable SynthesizeClips(int sampleRate) {
-  return {{"paste", Paste(sampleRate)},   {"pickup", Pickup(sampleRate)},    {"win", Win(sampleRate)},
-          {"lose", Lose(sampleRate)},     {"music", Music(sampleRate)},      {"coin", Coin(sampleRate)},
-          {"denied", Denied(sampleRate)}, {"purchase", Purchase(sampleRate)}};
+  return {{"paste", Paste(sampleRate)},   {"pickup", Pickup(sampleRate)},     {"win", Win(sampleRate)},
+          {"lose", Lose(sampleRate)},     {"music", Music(sampleRate)},       {"coin", Coin(sampleRate)},
+          {"denied", Denied(sampleRate)}, {"purchase", Purchase(sampleRate)}, {"tick", Tick(sampleRate)}};
 }
 
 }  // namespace zelvorn_window

@@ -2,10 +2,12 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <vector>
 
+#include "app/window/AdLayout.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/HopRing.h"
 #include "engine/core/Engine.h"
@@ -59,7 +61,9 @@ UiRenderer::UiRenderer(const std::filesystem::path& assetsFolder) : sprites_(ass
 void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float seconds,
                       const std::optional<SceneView>& view, std::string_view banner) {
   engine::UiSystem& ui = engine.System<engine::UiSystem>();
-  ui.Layout(screenSize);
+  const bool ads = sdk::StandIns::HasCurrent();
+  ui.Layout(screenSize, ads ? std::optional(SafeArea(screenSize, sdk::StandIns::Current().GetAdMediation().Screen()))
+                            : std::nullopt);
   effects_.Advance(engine, seconds, screenSize);
   ImDrawList& drawList = imgui_.BeginFrame(screenSize, seconds);
   // Text is culled glyph by glyph against the clip rect before our transforms move it; a wide
@@ -71,25 +75,29 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   for (size_t i = 0; i < items.size(); ++i)
     if (drawn[i]) DrawItem(drawList, items[i]);
   lossReason_.Draw(drawList, engine, items, fonts_);
-  if (sdk::StandIns::HasCurrent())
-    DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
+  if (ads) DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
   if (!banner.empty()) DrawBanner(drawList, screenSize, banner);
   imgui_.EndFrame();
 }
 
 void UiRenderer::DrawBanner(ImDrawList& drawList, engine::Vec2 screenSize, std::string_view banner) {
-  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(0, 0, 0, 205));
+  // A card like the game's own, over the game dimmed as its panels dim it.
+  drawList.AddRectFilled(ImVec2(0, 0), ToIm(screenSize), IM_COL32(5, 8, 20, 165));
   const char* end = banner.data() + banner.size();
-  float pixels = 0.045f * screenSize.y;
+  float pixels = 0.036f * screenSize.y;
   ImVec2 size = fonts_.For(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
-  if (size.x > 0.9f * screenSize.x) {  // narrower type for a narrow window
-    pixels *= 0.9f * screenSize.x / size.x;
+  if (size.x > 0.8f * screenSize.x || size.y > 0.85f * screenSize.y) {  // smaller type for a small window
+    const float shrink = std::min(0.8f * screenSize.x / size.x, 0.85f * screenSize.y / size.y);
+    pixels *= shrink;
     size = fonts_.For(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, banner.data(), end);
   }
   ImFont& font = *fonts_.For(pixels);
   const ImVec2 at(0.5f * (screenSize.x - size.x), 0.5f * (screenSize.y - size.y));
-  drawList.AddText(&font, pixels, at, IM_COL32(255, 255, 255, 255), banner.data(), end);
+  const float pad = 1.2f * pixels;
+  drawList.AddRectFilled(ImVec2(at.x - pad, at.y - pad), ImVec2(at.x + size.x + pad, at.y + size.y + pad),
+                         IM_COL32(247, 247, 255, 255), 0.8f * pad);
+  drawList.AddText(&font, pixels, at, IM_COL32(41, 46, 77, 255), banner.data(), end);
 }
 
 void UiRenderer::DrawItem(ImDrawList& drawList, const engine::UiDrawItem& item) {

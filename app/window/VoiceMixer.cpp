@@ -1,6 +1,7 @@
 #include "app/window/VoiceMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelvorn_window {
 
@@ -46,7 +47,15 @@ void VoiceMixer::MixInto(std::span<float> stereo) {
     }
   }
   std::erase_if(voices_, [](const Voice& v) { return v.clip && !v.loop && v.position >= v.clip->size(); });
-  for (float& sample : stereo) sample = std::clamp(sample, -1.0f, 1.0f);
+  for (size_t frame = 0; frame < frames; ++frame) {
+    float& left = stereo[2 * frame];
+    float& right = stereo[2 * frame + 1];
+    limiterGain_ += (1.0f - limiterGain_) * kRelease;
+    const float peak = std::max(std::abs(left), std::abs(right)) * limiterGain_;
+    if (peak > kCeiling) limiterGain_ *= kCeiling / peak;
+    left *= limiterGain_;
+    right *= limiterGain_;
+  }
 }
 
 }  // namespace zelvorn_window

@@ -25,8 +25,14 @@ class VoiceMixer {
   bool IsPlaying(uint64_t playId) const;
   // Linear gain of a mixer group (parents included), 0..; applies to its plays from the next mix.
   void SetGroupGain(const std::string& group, float gain);
+  // Peak of the mix after the limiter: a few sounds at once never reach full scale (-1 dBFS).
+  static constexpr float kCeiling = 0.891f;
+  // Share of the way back to full gain the limiter goes each frame once the peak has passed
+  // (about 50 ms at 48 kHz), so a loud moment does not duck what follows.
+  static constexpr float kRelease = 1.0f / 2400.0f;
+
   // Adds every play into `stereo` (interleaved left, right; its size / 2 frames), moves them on,
-  // then limits every sample to -1..1.
+  // then limits the mix to kCeiling: the gain drops at once to hold a peak and comes back smoothly.
   void MixInto(std::span<float> stereo);
 
  private:
@@ -43,6 +49,7 @@ class VoiceMixer {
   ClipTable clips_;
   std::vector<Voice> voices_;
   std::map<std::string, float, std::less<>> groupGains_;
+  float limiterGain_ = 1.0f;  // carried from one mix to the next
 };
 
 }  // namespace zelvorn_window

@@ -103,6 +103,7 @@ int KeepOnePraiseText(ordered_json& node) {
 void SkipLoadingScreens(ordered_json& object, std::set<std::string>& screens) {
   if (auto components = object.find("components"); components != object.end()) {
     for (auto& component : *components) {
+      if (component.value("type", "") == "LaunchOnly") component["fields"]["onFirstScene"] = ordered_json::array();
       if (component.value("type", "") != "LoadingScreen") continue;
       ordered_json& fields = component["fields"];
       fields["enableOnStart"] = false;

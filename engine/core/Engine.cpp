@@ -323,6 +323,7 @@ bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
   activeSceneName_ = scene->name;
   activeSceneFile_ = assetRelativePath.generic_string();
   activeSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
+  ++scenesLoaded_;
   if (trace_.Enabled())
     trace_.Record(time_.Frame(), "scene_load",
                   {{"scene", activeSceneName_},

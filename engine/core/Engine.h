@@ -153,6 +153,8 @@ class Engine {
   void LoadSceneFile(const std::filesystem::path& assetRelativePath);
   int ActiveSceneIndex() const { return activeSceneIndex_; }  // -1: no scene from the build list
   const std::string& ActiveSceneName() const { return activeSceneName_; }
+  // Scenes this engine has built, the active one included: 1 while the launch's first scene runs.
+  int ScenesLoaded() const { return scenesLoaded_; }
   // Loads the active scene again at the start of the next frame (by build index when it has one).
   void ReloadActiveScene();
   // Loads right away (before the first frame; aborts inside a hook); false when the file is refused,
@@ -255,6 +257,7 @@ class Engine {
   int activeSceneIndex_ = -1;
   std::string activeSceneName_;
   std::string activeSceneFile_;
+  int scenesLoaded_ = 0;
 };
 
 }  // namespace engine

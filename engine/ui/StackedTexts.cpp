@@ -16,7 +16,9 @@ bool IsText(const engine::UiDrawItem& item) {
 std::vector<bool> NewestTextsOnly(const std::vector<engine::UiDrawItem>& items) {
   std::vector<bool> drawn(items.size(), true);
   for (size_t i = 0; i < items.size(); ++i) {
-    if (!IsText(items[i])) continue;
+    const bool plate = items[i].kind == engine::UiDrawKind::Image && i + 1 < items.size() && IsText(items[i + 1]) &&
+                       items[i + 1].source.Get() == items[i].source.Get();
+    if (!IsText(items[i]) && !plate) continue;
     const engine::SceneObject* a = items[i].source.Get();
     for (size_t j = i + 1; j < items.size() && drawn[i]; ++j) {
       const engine::SceneObject* b = items[j].source.Get();

@@ -27,8 +27,8 @@ bool UiPlacement::Contains(Vec2 screenPoint) const {
 }
 
 UiPlacement PlaceCanvas(const UiCanvas& canvas) {
-  const Vec2 screen = canvas.ScreenSize();
-  return UiPlacement{.rect = {.min = Vec2(0.0f), .size = screen}, .pivot = 0.5f * screen, .scale = canvas.Scale()};
+  const PixelRect area = canvas.SafeArea();
+  return UiPlacement{.rect = area, .pivot = area.Center(), .scale = canvas.Scale()};
 }
 
 UiPlacement PlaceInside(const UiPlacement& parent, const UiRect& rect) {

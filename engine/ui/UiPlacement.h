@@ -25,7 +25,7 @@ struct UiPlacement {
 // `offset` (screen px, y down) turned by `degrees` counter-clockwise as seen on the screen.
 Vec2 TurnOnScreen(Vec2 offset, float degrees);
 
-// The whole screen of `canvas`, unrotated.
+// The safe area of `canvas`, unrotated.
 UiPlacement PlaceCanvas(const UiCanvas& canvas);
 // `rect` laid out inside the element placed at `parent`.
 UiPlacement PlaceInside(const UiPlacement& parent, const UiRect& rect);

@@ -44,7 +44,7 @@ void UiSystem::RemoveCanvas(UiCanvas& canvas) {
 void UiSystem::ApplyLayout() {
   if (!screenSize_) return;
   for (const Ref<UiCanvas>& canvas : canvases_)
-    if (canvas) canvas->Layout(*screenSize_);
+    if (canvas) canvas->Layout(*screenSize_, safeArea_);
 }
 
 void UiSystem::Tap(Vec2 point) {

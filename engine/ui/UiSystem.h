@@ -14,6 +14,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PixelRect.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
@@ -28,8 +29,12 @@ class UiSystem : public EngineSystem {
 
   void InputPhase(const FrameInput& input) override;
 
-  // Maps every canvas, also those of scenes loaded later, to a screen of `screenSize` px.
-  void Layout(Vec2 screenSize) { screenSize_ = screenSize; }
+  // Maps every canvas, also those of scenes loaded later, to a screen of `screenSize` px, laid out
+  // in `safeArea` (screen px; empty: the whole screen).
+  void Layout(Vec2 screenSize, std::optional<PixelRect> safeArea = std::nullopt) {
+    screenSize_ = screenSize;
+    safeArea_ = safeArea;
+  }
   // A tap at `point` (normalised: (0, 0) top left, (1, 1) bottom right).
   void Tap(Vec2 point);
   // A click on the Button or Toggle at `objectPath` ("/Canvas/Restart"); an error line when there
@@ -49,6 +54,7 @@ class UiSystem : public EngineSystem {
 
   Engine& engine_;
   std::optional<Vec2> screenSize_;       // screen px; none: each canvas keeps its own
+  std::optional<PixelRect> safeArea_;    // screen px; none: the whole screen
   std::vector<Ref<UiCanvas>> canvases_;  // enabled ones, in the order they were enabled
 };
 

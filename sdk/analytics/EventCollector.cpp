@@ -15,6 +15,9 @@ EventCollector::~EventCollector() {
                        UrlText(url_) + " did not take them within " + std::to_string(limits_.shutdownGrace.count()) +
                        " ms of shutting down");
   sender_.request_stop();
+  // Taking the lock once orders the stop before the sender's next look at its condition.
+  { std::lock_guard lock(mutex_); }
+  wake_.notify_all();
   sender_.join();
 }
 
@@ -44,7 +47,7 @@ size_t EventCollector::AwaitDelivery() {
 void EventCollector::Send(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, stop, [this] { return !batches_.empty(); });
+    wake_.wait(lock, [this, &stop] { return stop.stop_requested() || !batches_.empty(); });
     if (stop.stop_requested()) return;  // shutting down has waited its grace already
     std::string body = std::move(batches_.front());
     batches_.pop_front();

@@ -7,12 +7,14 @@
 
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "game/BuyButtonLook.h"
 #include "game/Power.h"
 #include "tests/game/EconomyStage.h"
 
 namespace {
 
-const std::string kEntry = "/Canvas/Shop Panel/Entry 0";
+const std::string kShopPanel = "/Canvas/Shop Panel";
+const std::string kEntry = kShopPanel + "/Entry 0";
 
 struct Purchases {
   const char* name;
@@ -313,6 +315,33 @@ TEST(Shop, IndicesThatNameNoEntryAreRefusedWithOneErrorLine) {
   EXPECT_TRUE(stage.Events("purchase").empty());
   EXPECT_TRUE(stage.Events("power_start").empty());
   EXPECT_EQ(stage.bank->Amount(), 1000.0f);
+}
+
+TEST(Shop, ABuyButtonIsGreyedWhileTheGoldFallsShortOrNothingIsLeftToBuy) {
+  EconomyStage stage;
+  stage.Prefs().SetFloat("Gold", 100);
+  ASSERT_TRUE(stage.Load());
+  auto& look = stage.engine.CreateObject("Buy Looks").AddComponent<Zelvorn::BuyButtonLook>();
+  std::vector<engine::Image*> buttons;
+  for (int i = 0; i < 2; ++i) {
+    buttons.push_back(
+        stage.Find(kShopPanel + "/Entry " + std::to_string(i) + "/Buy Button").GetComponent<engine::Image>());
+    look.buyButtons.emplace_back(buttons.back());
+  }
+  stage.shop->powerUpgrades[0].currentPrice = 100;
+  stage.shop->powerUpgrades[1].currentPrice = 150;
+  stage.Frames(1);
+  EXPECT_EQ(buttons[0]->color, look.readyColor) << "100 gold pays 100";
+  EXPECT_EQ(buttons[1]->color, look.shortColor) << "but not 150";
+  stage.shop->Upgrade(0);
+  stage.Frames(1);
+  EXPECT_EQ(buttons[0]->color, look.shortColor) << "the gold is spent";
+  stage.bank->AddGold(10000);
+  stage.shop->Upgrade(0);
+  stage.shop->Upgrade(0);
+  stage.Frames(1);
+  EXPECT_EQ(buttons[0]->color, look.shortColor) << "at MAX";
+  EXPECT_EQ(buttons[1]->color, look.readyColor);
 }
 
 }  // namespace

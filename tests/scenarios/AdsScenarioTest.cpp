@@ -7,6 +7,8 @@ namespace {
 
 using namespace ads_scenario;
 
+const std::string kClickSkip = "11 click " + kSkip + "\n";  // the button is offered after 10 s of play
+
 TEST_F(AdsScenario, RemoteValuesReadyFiveSecondsInGiveTheBannerAtFifteenAndTheFirstAttemptAtTwentyFive) {
   const AdsRun run = Play(30, nullptr, Settings([](json& s) { s["appServices"]["remoteConfig"]["fetchLatency"] = 5; }));
   EXPECT_NEAR(run.ValuesSeen(), 5.0, 0.05);
@@ -73,19 +75,20 @@ TEST_F(AdsScenario, TheSkipButtonMovesOnToTheNextLevelAfterAWatchedAdOnly) {
   struct Case {
     std::string name;
     float interReward;
-    std::string viewer;  // script line at 6 s, after the click at 5 s
+    std::string viewer;  // script line at 12 s, after the click at 11 s
     std::string format;  // the ad shown
     bool nextLevel;
   };
   const Case cases[] = {
       {"rewarded watched", 0.0f, "", "rewarded", true},
-      {"rewarded closed early", 0.0f, "6 ad close\n", "rewarded", false},
+      {"rewarded closed early", 0.0f, "12 ad close\n", "rewarded", false},
       {"interstitial in its place, watched", 1.0f, "", "interstitial", true},
-      {"interstitial in its place, closed early", 1.0f, "6 ad close\n", "interstitial", true},
+      {"interstitial in its place, closed early", 1.0f, "12 ad close\n", "interstitial", true},
   };
   for (const Case& c : cases) {
-    const AdsRun run = Play(19, {{"inter_reward", c.interReward}}, Settings(), "5 click " + kSkip + "\n" + c.viewer, 1,
-                            "case" + std::to_string(&c - cases));
+    // The cycle's first interstitial comes after the asked-for ad has run.
+    const AdsRun run = Play(25, {{"inter_reward", c.interReward}, {"sec_first_inter", 60}}, Settings(),
+                            kClickSkip + c.viewer, 1, "case" + std::to_string(&c - cases));
     ASSERT_EQ(run.Ads("displayed").size(), 1u) << c.name;
     EXPECT_EQ(run.Ads("displayed")[0]["format"], c.format) << c.name;
     EXPECT_TRUE(run.Events("active", kPopup).empty()) << c.name << ": asked-for ads get no popup";
@@ -107,7 +110,7 @@ TEST_F(AdsScenario, TheSkipButtonMovesOnToTheNextLevelAfterAWatchedAdOnly) {
 }
 
 TEST_F(AdsScenario, RevenueReachesTheEventsFileWithItsTypeEcpmAndNetwork) {
-  const AdsRun run = Play(40, {{"inter_reward", 0}}, Settings(), "5 click " + kSkip + "\n");
+  const AdsRun run = Play(40, {{"inter_reward", 0}}, Settings(), kClickSkip);
   std::vector<json> paid;
   for (const json& e : run.Ads("revenue")) paid.push_back(e);
   std::vector<json> written;
@@ -142,8 +145,8 @@ TEST_F(AdsScenario, EveryAdFaultLeavesTheGamePlayable) {
       {"never_initialised", false}, {"loads_fail", false}, {"displays_fail", true}, {"stale_at_show", true}};
   for (const Case& c : cases) {
     // The click is refused while the button is hidden; once shown it shows no ad and skips nothing.
-    const AdsRun run = Play(30, nullptr, Settings([&](json& s) { s["ads"]["fault"] = c.fault; }),
-                            "5 click " + kSkip + "\n26 tap\n", 1, c.fault);
+    const AdsRun run =
+        Play(30, nullptr, Settings([&](json& s) { s["ads"]["fault"] = c.fault; }), kClickSkip + "26 tap\n", 1, c.fault);
     EXPECT_EQ(run.exitCode, 0) << c.fault;
     EXPECT_TRUE(run.Ads("displayed").empty()) << c.fault;
     EXPECT_EQ(run.Events("ui_click", kSkip).size(), c.buttonShows ? 1u : 0u) << c.fault;
@@ -181,7 +184,7 @@ TEST_F(AdsScenario, TheSameSeedAndDataGiveTheSameTraceAndAnotherSeedOtherAds) {
   auto trace = [&](uint64_t seed, const std::string& name) {
     fs::create_directories(temp / name);
     fs::copy(temp / "first" / "data", temp / name / "data", fs::copy_options::recursive);
-    Play(90, nullptr, Settings(), "5 click " + kSkip + "\n", seed, name);
+    Play(90, nullptr, Settings(), kClickSkip, seed, name);
     std::string text = app_test::ReadFile(temp / name / "trace.jsonl");
     return text;
   };

@@ -65,9 +65,17 @@ TEST_F(VoiceMixerTest, GroupGainsScalePlaysAndSilenceIsExact) {
   EXPECT_EQ(Mix(1), std::vector<float>{0.0f}) << "a group never given a gain is silent";
 }
 
-TEST_F(VoiceMixerTest, PlaysAddUpAndTheSumIsLimited) {
-  for (uint64_t id = 1; id <= 3; ++id) mixer.Start(Play(id, "tick"));
-  EXPECT_EQ(Mix(1), std::vector<float>{1.0f});
+TEST_F(VoiceMixerTest, PlaysAddUpAndTheLimiterHoldsTheSumUnderFullScaleThenLetsGo) {
+  EXPECT_EQ(Mix(1), std::vector<float>{0.0f});
+  mixer.Start(Play(1, "tick"));
+  EXPECT_NEAR(Mix(1)[0], 0.5f, 1e-6f) << "one sound passes as it is";
+  for (uint64_t id = 2; id <= 4; ++id) mixer.Start(Play(id, "tick"));
+  const std::vector<float> loud = Mix(2);  // 0.5 + three fresh 0.5s, then 1.5
+  EXPECT_NEAR(loud[0], VoiceMixer::kCeiling, 1e-5f);
+  EXPECT_LE(loud[1], VoiceMixer::kCeiling + 1e-6f);
+  Mix(48000);  // half a second of silence
+  mixer.Start(Play(5, "tick"));
+  EXPECT_NEAR(Mix(1)[0], 0.5f, 1e-3f) << "the gain is back";
 }
 
 TEST_F(VoiceMixerTest, AClipWeLackIsSilentButALoopOfItStillPlays) {
@@ -82,7 +90,7 @@ TEST_F(VoiceMixerTest, AClipWeLackIsSilentButALoopOfItStillPlays) {
 TEST(SynthClips, TheGameHasEveryClipItNamesAndTheMusicLoopsWithoutASeam) {
   constexpr int kRate = 48000;
   const zelvorn_window::ClipTable clips = zelvorn_window::SynthesizeClips(kRate);
-  for (const char* name : {"paste", "lose", "win", "pickup", "music"}) {
+  for (const char* name : {"paste", "lose", "win", "pickup", "music", "coin", "denied", "purchase", "tick"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(clips.contains(name));
     const std::vector<float>& samples = *clips.at(name);
@@ -99,6 +107,23 @@ TEST(SynthClips, TheGameHasEveryClipItNamesAndTheMusicLoopsWithoutASeam) {
   EXPECT_NEAR(static_cast<double>(clips.at("music")->size()) / kRate, 8.0, 1e-3);
   EXPECT_LT(static_cast<double>(clips.at("paste")->size()) / kRate, 0.25) << "a paste is a short knock";
   EXPECT_EQ(*clips.at("lose"), *zelvorn_window::SynthesizeClips(kRate).at("lose")) << "the same every run";
+}
+
+// Peak of a clip's samples.
+float PeakOf(const std::vector<float>& samples) {
+  float peak = 0.0f;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+TEST(SynthClips, EveryEffectPeaksWithinNineDecibelsOfThePaste) {
+  const zelvorn_window::ClipTable clips = zelvorn_window::SynthesizeClips(48000);
+  const float paste = PeakOf(*clips.at("paste"));
+  for (const char* name : {"lose", "win", "pickup", "coin", "denied", "purchase", "tick"}) {
+    const float relative = PeakOf(*clips.at(name)) / paste;
+    EXPECT_GE(relative, 0.35f) << name << " is lost under the paste";
+    EXPECT_LE(relative, 1.0f) << name << " is louder than the paste";
+  }
 }
 
 }  // namespace

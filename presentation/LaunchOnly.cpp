@@ -1,0 +1,16 @@
+#include "presentation/LaunchOnly.h"
+
+#include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
+
+namespace Zelvorn {
+
+void LaunchOnly::OnFirstFrame() {
+  if (GetEngine().ScenesLoaded() == 1) onFirstScene.Invoke();
+}
+
+void LaunchOnly::Describe(engine::TypeRegistration<LaunchOnly> type) {
+  type.Field("onFirstScene", &LaunchOnly::onFirstScene);
+}
+
+}  // namespace Zelvorn
