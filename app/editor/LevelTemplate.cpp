@@ -193,9 +193,12 @@ Json BuildLevelTemplate(const EditorLevel& level, const Json& parts) {
     Json countdown = Filled(Part(parts, "countdown"), name);
     ComponentFields(countdown, "CountdownTimer")["timeRemaining"] = *level.countdown;
     children.push_back(countdown);
-    // A won level keeps its time: the countdown stops with the win instead of losing it later.
-    rootController["onGameWin"].push_back(
-        Json{{"target", {{"ref", name + "/Countdown"}}}, {"operation", "SetActive"}, {"argument", false}});
+    // The countdown stops with the level's end: a won level keeps its time, and a lost one is
+    // not lost a second time, later, to a "Timer Out !" over its fail panel.
+    const Json stopCountdown{
+        {"target", {{"ref", name + "/Countdown"}}}, {"operation", "SetActive"}, {"argument", false}};
+    rootController["onGameWin"].push_back(stopCountdown);
+    rootController["onGameLose"].push_back(stopCountdown);
   }
   if (level.blocks) {
     Json budget = Filled(Part(parts, "blockBudget"), name);
