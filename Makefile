@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: deps configure build play test test-power-cut test-asan test-tsan bench fuzz install clean screenshots \
-  levels-gallery web-deps web test-web
+  levels-gallery wiring-page web-deps web test-web
 
 deps:
 	@scripts/install-deps.sh
@@ -46,6 +46,11 @@ test-tsan: deps
 # The start of every level into docs/levels/, and their contact sheet (needs xvfb-run or a display).
 levels-gallery: build
 	scripts/level-gallery.sh $(BUILD)/app/zelvorn
+
+# What the level scene's buttons and scene hooks call: docs/scene-wiring.md.
+wiring-page: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
+	$(BUILD)/app/zelvorn wiring scenes/level.json --assets assets > docs/scene-wiring.md
 
 bench: deps
 	bench/run.sh

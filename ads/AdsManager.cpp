@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/GameController.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/MainThreadScheduler.h"
 #include "services/RemoteConfigStore.h"
 
@@ -67,25 +67,28 @@ void AdsManager::LaunchAdCycles() {
     ScheduleOwn([](AdsManager& manager) { manager.LaunchAdCycles(); }, kRemoteValuesLook);
     return;
   }
-  engine::TraceComponentEvent(*this, "ads_cycles_start", [] {
-    return nlohmann::ordered_json{{"start_banner", engine::TraceNumber(StartBanner())},
-                                  {"sec_first_inter", engine::TraceNumber(SecondsToFirstInterstitial())}};
+  // Read once: a trace that read them again would log a bad value's error a second time.
+  const float startBanner = StartBanner();
+  const float firstInterstitial = SecondsToFirstInterstitial();
+  engine::TraceComponentEvent(*this, "ads_cycles_start", [&] {
+    return nlohmann::ordered_json{{"start_banner", engine::TraceNumber(startBanner)},
+                                  {"sec_first_inter", engine::TraceNumber(firstInterstitial)}};
   });
-  ScheduleBanner();
-  ScheduleFirstInterstitial();
+  ScheduleBanner(startBanner);
+  ScheduleFirstInterstitial(firstInterstitial);
 }
 
-void AdsManager::ScheduleBanner() {
+void AdsManager::ScheduleBanner(float delay) {
   ScheduleOwn(
       [](AdsManager& manager) {
         engine::TraceComponentEvent(manager, "ads_banner");
         manager.provider->CreateAndShowBanner();
       },
-      StartBanner());
+      delay);
 }
 
-void AdsManager::ScheduleFirstInterstitial() {
-  ScheduleOwn([](AdsManager& manager) { manager.PlanNextInterstitial(false); }, SecondsToFirstInterstitial());
+void AdsManager::ScheduleFirstInterstitial(float delay) {
+  ScheduleOwn([](AdsManager& manager) { manager.PlanNextInterstitial(false); }, delay);
 }
 
 void AdsManager::PlanNextInterstitial(bool wait) {

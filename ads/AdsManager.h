@@ -61,8 +61,8 @@ class AdsManager : public engine::Component, public IInitializable {
 
  private:
   void LaunchAdCycles();
-  void ScheduleBanner();
-  void ScheduleFirstInterstitial();
+  void ScheduleBanner(float delay);             // seconds
+  void ScheduleFirstInterstitial(float delay);  // seconds
   void PlanNextInterstitial(bool wait);
   void AttemptCycleInterstitial();
   // Attempts the cycle interstitial at the first scheduler pass that finds no level in play.

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/core/Math.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/Blueprint.h"
-#include "engine/data/TypeInfo.h"
 
 namespace zelvorn_app {
 

@@ -12,6 +12,7 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/Blueprint.h"
 #include "engine/data/DataError.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/mesh/MeshFile.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
@@ -124,7 +125,7 @@ CombineMeshesResult CombineMeshes(const CombineMeshesOptions& options) {
   const std::string file = options.templateFile.generic_string();
   // Checked as the game checks it (throws when refused); the merge then reads the file itself so
   // that it can write it back.
-  if (engine.Assets().Load(std::filesystem::absolute(options.templateFile))->isScene)
+  if (engine::Assets(engine).Load(std::filesystem::absolute(options.templateFile))->isScene)
     throw engine::DataError(file, "/type", "expected a template file");
   Json document = ReadJson(options.templateFile);
   AuthoringTree tree;
@@ -149,7 +150,7 @@ CombineMeshesResult CombineMeshes(const CombineMeshesOptions& options) {
 
   CombineMeshesResult result;
   result.meshFile = options.meshFile.empty() ? DefaultMeshFile(options.output) : options.meshFile;
-  result.meshName = MeshName(result.meshFile, engine.Assets().Root());
+  result.meshName = MeshName(result.meshFile, engine::Assets(engine).Root());
   result.vertices = merged->VertexCount();
   result.triangles = merged->Indices(0).size() / 3;
   result.wideIndices = merged->Format() == engine::IndexFormat::UInt32;

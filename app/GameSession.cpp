@@ -10,10 +10,11 @@
 #include "app/RegisterTypes.h"
 #include "app/StateDump.h"
 #include "engine/data/AssetLibrary.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Random.h"
 #include "sdk/DeploymentSettings.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_app {
 
@@ -24,11 +25,11 @@ std::string SceneFileOf(engine::Engine& engine, const std::string& scene, std::s
   int index = 0;
   const char* end = scene.data() + scene.size();
   if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc() && ptr == end) {
-    const auto* path = engine.Assets().ScenePath(index);
+    const auto* path = engine::Assets(engine).ScenePath(index);
     if (!path) {
       // A refused build list has said why in its own line; "no scene" would only repeat it.
-      if (!engine.Assets().BuildListRefused())
-        error = "no scene with build index " + scene + " in " + engine.Assets().BuildListPath().string();
+      if (!engine::Assets(engine).BuildListRefused())
+        error = "no scene with build index " + scene + " in " + engine::Assets(engine).BuildListPath().string();
       return {};
     }
     return path->generic_string();
@@ -122,7 +123,7 @@ bool GameSession::LoadScene(std::string& error) {
   sceneFile_ = SceneFileOf(*engine_, options_.scene, error);
   if (sceneFile_.empty()) return false;
   engine_->GetTrace().Record(0, "run", {{"scene", options_.scene}, {"seed", seed_}, {"dt", frameTime_}});
-  return engine_->LoadSceneNow(sceneFile_);  // a refusal is logged with its file and JSON pointer
+  return engine::Scenes(*engine_).LoadNow(sceneFile_);  // a refusal is logged with its file and JSON pointer
 }
 
 void GameSession::WriteTraceLine(const std::string& line) {

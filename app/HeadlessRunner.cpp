@@ -9,6 +9,7 @@
 #include "app/AutoplayBot.h"
 #include "app/RunSummary.h"
 #include "game/LevelSystem.h"
+#include "game/PlayRecord.h"
 
 namespace zelvorn_app {
 
@@ -45,11 +46,8 @@ bool WriteFrameTimes(const std::filesystem::path& file, const std::vector<double
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
-  RunSummary summary;
-  RunOptions withSummary = options;
-  if (!options.quiet) withSummary.observeTrace = [&summary](const std::string& line) { summary.Take(line); };
   std::string error;
-  std::unique_ptr<GameSession> session = GameSession::Start(withSummary, error);
+  std::unique_ptr<GameSession> session = GameSession::Start(options, error);
   if (!session) return RefusedStart(error);
   const int64_t frames = FrameCount(options, *session);
   std::optional<AutoplayBot> bot;
@@ -64,10 +62,13 @@ int RunHeadless(const RunOptions& options) {
           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     if (bot && bot->AfterFrame()) break;
   }
-  const RunSummary::End end{options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit};
+  // Before Finish, whose quit unloads the scene and with it the level in play.
+  const std::string summary =
+      RunSummaryLine({options.scene, session->SceneFile(), LevelInPlay(), session->FramesRun(), scriptQuit},
+                     Zelvorn::PlayRecord::Of(session->GetEngine()));
   session->Finish();
   if (options.frameTimes && !WriteFrameTimes(*options.frameTimes, frameMicroseconds)) return 2;
-  if (!options.quiet) std::cout << summary.Line(end) << '\n';
+  if (!options.quiet) std::cout << summary << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);
   return bot->WonEveryLevel() ? 0 : 1;

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/window/PlayOptions.h"
+#include "app/PlayOptions.h"
 
 namespace zelvorn_app {
 

@@ -26,15 +26,32 @@ if(ZELVORN_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# The source root, so that includes read "engine/core/Scene.h".
 set(ZELVORN_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 get_filename_component(ZELVORN_ROOT ${ZELVORN_ROOT} ABSOLUTE)
 
+# An include root that holds only `folder` of the source tree (a link to it under the build
+# tree), so that includes still read "engine/core/Scene.h" but reach nothing else. Returns the
+# root in `out`.
+function(zelvorn_include_root out key folder)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${key})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${ZELVORN_ROOT}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # zelvorn_library(name SOURCES ... DEPS ...)
+# A library sees its own folder and the folders of the libraries it links, nothing more: an
+# include of a layer above it does not compile, whatever its spelling (scripts/check-layers.sh
+# catches the file-relative "../" ones, which no include root can stop).
 function(zelvorn_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${ZELVORN_ROOT})
+  file(RELATIVE_PATH folder ${ZELVORN_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  zelvorn_include_root(root ${name} ${folder})
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
@@ -46,6 +63,8 @@ include(GoogleTest)
 function(zelvorn_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  zelvorn_include_root(root tests tests)
+  target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ZELVORN_SOURCE_DIR="${ZELVORN_ROOT}"

@@ -25,7 +25,7 @@ void CountdownTimer::OnFrame() {
     ShowRemainingTime(timeRemaining);  // the frame that crosses zero still shows its value
     return;
   }
-  if (GameController* controller = controller_.Get()) controller->GameOverBecause("time_out");
+  if (GameController* controller = controller_.Get()) controller->GameOverBecause(LossCause::TimeOut);
   timeText->SetText("Timer Out !");
   timeRemaining = 0.0f;
   running_ = false;

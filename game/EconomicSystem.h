@@ -24,7 +24,7 @@ class EconomicSystem : public engine::Component {
 
   static void Describe(engine::TypeRegistration<EconomicSystem> type);
 
-  // The bank of the current scene: set on creation, never cleared.
+  // The bank of the current scene: set on creation, dropped when the scene unloads.
   static EconomicSystem* Instance() { return engine::SharedInstance<EconomicSystem>::Get(); }
 
   // Adds, stores and shows; traced as "gold" with reason "hook" (scene data) or the caller's.

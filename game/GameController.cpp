@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/mesh/Camera.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,6 +19,7 @@
 #include "game/GridRounding.h"
 #include "game/LimitedCubes.h"
 #include "game/MainCubeManager.h"
+#include "game/PlayRecord.h"
 #include "presentation/CameraShake.h"
 #include "presentation/ReducedMotion.h"
 
@@ -92,7 +94,7 @@ void GameController::ChoosePreviewCell() {
   if (const auto c = cell(x, y - 1, z); IsCellFree(c) && p.y != c.y) candidates.push_back(c);
   if (const auto c = cell(x - 1, y, z); IsCellFree(c) && p.x != c.x) candidates.push_back(c);
   if (candidates.empty()) {
-    if (hasPasted_) GameOverBecause("boxed_in");
+    if (hasPasted_) GameOverBecause(LossCause::BoxedIn);
     return;
   }
   const auto pick = engine::SharedRandom().Range(0, static_cast<int32_t>(candidates.size()));
@@ -139,6 +141,7 @@ void GameController::PasteCube() {
   newestCell_.SetFromPosition(p);
   MainCubeManager* mainCube = MainCubeManager::Instance();
   if (mainCube && cube) mainCube->MoveTo(cube->GetTransform());
+  PlayRecord::Of(GetEngine()).Pasted();
   engine::TraceComponentEvent(*this, "paste", [&] {
     return nlohmann::ordered_json{{"cell", CellJson(p)}, {"hits", mainCube ? mainCube->NeighbourHits() : 0}};
   });
@@ -151,12 +154,15 @@ void GameController::PasteCube() {
   hasPasted_ = true;
 }
 
-void GameController::GameOver() { GameOverBecause({}); }
+void GameController::GameOver() { GameOverBecause(LossCause::Unnamed); }
 
-void GameController::GameOverBecause(std::string_view cause) {
+void GameController::GameOverBecause(LossCause cause) {
   if (gameOverDone_) return;
+  cause_ = cause;
+  PlayRecord::Of(GetEngine()).Lost(cause);
   engine::TraceComponentEvent(*this, "game_over", [&] {
-    return cause.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(cause)}};
+    const std::string_view name = WordsFor(cause).trace;
+    return name.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json{{"cause", std::string(name)}};
   });
   // With reduced motion the cubes tumble down instead of flying across the screen.
   const float force = ReducedMotion::On(GetEngine()) ? kReducedMotionExplosionShare * explosionForce : explosionForce;
@@ -209,6 +215,7 @@ engine::Routine GameController::RetireFallenDebris() {
 }
 
 void GameController::GameWin() {
+  PlayRecord::Of(GetEngine()).Won();
   engine::TraceComponentEvent(*this, "game_win");
   onGameWin.Invoke();
   levelWinPanel->SetActive(true);
@@ -216,9 +223,9 @@ void GameController::GameWin() {
 
 // Restart and next level are one operation: the next level comes from the index the level
 // system raised before this is called.
-void GameController::RestartLevel() { GetEngine().ReloadActiveScene(); }
+void GameController::RestartLevel() { engine::Scenes(GetEngine()).ReloadActive(); }
 
-void GameController::NextLevel() { GetEngine().ReloadActiveScene(); }
+void GameController::NextLevel() { engine::Scenes(GetEngine()).ReloadActive(); }
 
 void GameController::SetUiTransition(bool value) { uiPanel->SetFlag("uiTransition", value); }
 

@@ -11,6 +11,7 @@
 #include "engine/core/SharedInstances.h"
 #include "engine/data/Template.h"
 #include "game/CubePosition.h"
+#include "game/LossCause.h"
 #include "game/OccupiedCells.h"
 
 namespace engine {
@@ -52,14 +53,14 @@ class GameController : public engine::Component {
   engine::SceneHook onGameWin;
   engine::SceneHook onGameLose;
 
-  // The controller of the current level scene: set on creation, never cleared.
+  // The controller of the current level scene: set on creation, dropped when the scene unloads.
   static GameController* Instance() { return engine::SharedInstance<GameController>::Get(); }
 
   void PasteCube();
   void GameOver();
-  // GameOver, with why the level was lost in its trace event: "kill_zone", "boxed_in",
-  // "time_out" or "out_of_blocks" (the runner's summary names it).
-  void GameOverBecause(std::string_view cause);
+  // GameOver, knowing why the level was lost: its trace event, the run's PlayRecord and Cause()
+  // say it.
+  void GameOverBecause(LossCause cause);
   void GameWin();
   void RestartLevel();
   void NextLevel();
@@ -75,6 +76,7 @@ class GameController : public engine::Component {
   const std::vector<engine::Ref<engine::SceneObject>>& PlacedCubes() const { return placedCubes_; }
   bool HasPasted() const { return hasPasted_; }
   bool GameOverDone() const { return gameOverDone_; }
+  LossCause Cause() const { return cause_; }  // Unnamed until GameOverBecause
   // Seconds of game time until the preview hops by itself next, and the pause that wait began
   // with: a paste moves the preview at once but leaves this clock running. Both 0 once it no
   // longer hops by itself.
@@ -97,6 +99,7 @@ class GameController : public engine::Component {
   OccupiedCells occupied_;
   bool hasPasted_ = false;
   bool gameOverDone_ = false;
+  LossCause cause_ = LossCause::Unnamed;
   bool firstPasteDone_ = false;
   float hopPause_ = 0.0f;   // seconds; 0 while the preview does not hop by itself
   double nextHopAt_ = 0.0;  // game time (Time::Now) of the next hop

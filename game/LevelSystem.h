@@ -35,7 +35,7 @@ class LevelSystem : public engine::Component {
   // scene can tell the player instead of dropping them back without a word.
   engine::SceneHook onAllLevelsDone;
 
-  // The level system of the current scene: set on creation, never cleared.
+  // The level system of the current scene: set on creation, dropped when the scene unloads.
   static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
 
   // Raises the index and stores it; the next spawn wraps it when it runs past the last level.

@@ -28,7 +28,7 @@ void LimitedCubes::DecreaseBlocks() {
     ShowCount();
   } else if (modeOn_) {
     // The count and its label stay as they are: the level ends on this block.
-    if (GameController* controller = controller_.Get()) controller->GameOverBecause("out_of_blocks");
+    if (GameController* controller = controller_.Get()) controller->GameOverBecause(LossCause::OutOfBlocks);
     Object().SetActive(false);
   } else {
     --blocksCount;

@@ -27,7 +27,7 @@ void MainCubeManager::OnTriggerContact(engine::Collider& other) {
   const engine::SceneObject& touched = other.Object();
   GameController* controller = GameController::Instance();
   if (touched.CompareTag(killZoneTag)) {
-    if (controller) controller->GameOverBecause("kill_zone");
+    if (controller) controller->GameOverBecause(LossCause::KillZone);
     SpawnEffect(gameOverFX);
   }
   if (touched.CompareTag(winZoneTag)) {

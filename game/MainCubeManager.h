@@ -33,7 +33,7 @@ class MainCubeManager : public engine::Component {
   engine::Ref<engine::Transform> cameraFollowTarget;                  // its z becomes the last hit count
   engine::Ref<engine::AudioSource> collectItemSound;                  // played on every power-pickup contact
 
-  // The main cube of the current level scene: set on creation, never cleared.
+  // The main cube of the current level scene: set on creation, dropped when the scene unloads.
   static MainCubeManager* Instance() { return engine::SharedInstance<MainCubeManager>::Get(); }
 
   // Moves the main cube onto `lastPoint` at once (rotation untouched), then probes from there.

@@ -27,7 +27,7 @@ class UpgradeSystem : public engine::Component {
 
   static void Describe(engine::TypeRegistration<UpgradeSystem> type);
 
-  // The shop of the current scene: set on creation, never cleared.
+  // The shop of the current scene: set on creation, dropped when the scene unloads.
   static UpgradeSystem* Instance() { return engine::SharedInstance<UpgradeSystem>::Get(); }
 
   // Buys the next level of entry `index`, when gold allows and the entry is not at its top.

@@ -17,7 +17,7 @@ class CameraShake : public engine::Component {
   // Its fields and operations as scene files name them.
   static void Describe(engine::TypeRegistration<CameraShake> type);
 
-  // The shake of the current level scene: set on creation, never cleared.
+  // The shake of the current level scene: set on creation, dropped when the scene unloads.
   static CameraShake* Instance() { return engine::SharedInstance<CameraShake>::Get(); }
 
   // Starts a shake of `duration` seconds (scaled) with offsets up to `intensity` world units on

@@ -2,11 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
+#include "engine/data/SceneLoader.h"
 
 namespace Zelvorn {
 
 void LaunchOnly::OnFirstFrame() {
-  if (GetEngine().ScenesLoaded() == 1) onFirstScene.Invoke();
+  if (engine::Scenes(GetEngine()).ScenesLoaded() == 1) onFirstScene.Invoke();
 }
 
 void LaunchOnly::Describe(engine::TypeRegistration<LaunchOnly> type) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/AdNetworkSettings.h"
 #include "sdk/ApiKey.h"
-#include "sdk/ads/AdNetworkSettings.h"
-#include "sdk/app_services/DependencyStatus.h"
+#include "sdk/DependencyStatus.h"
 
 namespace sdk {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/SessionCounter.h"
 
 namespace {

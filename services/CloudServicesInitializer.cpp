@@ -4,7 +4,7 @@
 
 #include "engine/data/Registry.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/RemoteConfigStore.h"
 
 void CloudServicesInitializer::Initialize() {

@@ -1,21 +1,36 @@
 #include "services/RemoteConfigStore.h"
 
 #include <chrono>
+#include <map>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/DateTimeText.h"
+
+struct RemoteConfigStore::Values : engine::EngineSystem {
+  explicit Values(engine::Engine& /*engine*/) {}
+  std::map<std::string, std::string> byKey;  // key → text, ordinal keys
+  bool ready = false;
+};
+
+RemoteConfigStore::Values* RemoteConfigStore::Current() {
+  return engine::Engine::HasCurrent() ? &engine::Engine::Current().System<Values>() : nullptr;
+}
 
 void RemoteConfigStore::Initialize() { FetchValues(); }
 
-void RemoteConfigStore::ResetForTests() {
-  values.clear();
-  valuesReady = false;
+bool RemoteConfigStore::ValuesReady() {
+  const Values* values = Current();
+  return values && values->ready;
 }
 
 std::string RemoteConfigStore::GetString(const std::string& key, const std::string& defaultValue) {
-  auto it = values.find(key);
-  return it != values.end() ? it->second : defaultValue;
+  const Values* values = Current();
+  if (!values) return defaultValue;
+  auto it = values->byKey.find(key);
+  return it != values->byKey.end() ? it->second : defaultValue;
 }
 
 void RemoteConfigStore::FetchValues() {
@@ -43,8 +58,10 @@ void RemoteConfigStore::HandleFetchResult(const sdk::Task& fetchTask) {
 }
 
 void RemoteConfigStore::StoreFetchedValues() {
-  for (const auto& [key, text] : sdk::StandIns::Current().GetRemoteConfig().AllValues()) values[key] = text;
-  valuesReady = true;
+  Values& values = *Current();
+  values.byKey.clear();  // the fetch's values whole, as at launch
+  for (const auto& [key, text] : sdk::StandIns::Current().GetRemoteConfig().AllValues()) values.byKey[key] = text;
+  values.ready = true;
 }
 
 void RemoteConfigStore::ReportConversionFailure(const ConversionFailure& failure) {

@@ -1,8 +1,8 @@
 #pragma once
 // Remote configuration as the game reads it: fetched once per launch, activated and copied as
 // text into a dictionary; typed reads fall back to the caller's default until the values are
-// in, for missing keys and for text that does not convert.
-#include <map>
+// in, for missing keys and for text that does not convert. The values belong to the session:
+// its engine keeps them, so each new engine starts without any.
 #include <string>
 #include <variant>
 
@@ -20,8 +20,8 @@ class RemoteConfigStore {
   // in order). Main thread.
   static void Initialize();
 
-  // True once the fetched values are in; nothing clears it for the rest of the app's life.
-  static bool ValuesReady() { return valuesReady; }
+  // True once the fetched values are in; nothing clears it for the rest of the engine's life.
+  static bool ValuesReady();
 
   // The value of `key` as a T, else `defaultValue`: before the values are in and for unknown
   // keys silently, for text that does not convert after one error line. T is float, double,
@@ -34,9 +34,6 @@ class RemoteConfigStore {
     return defaultValue;
   }
 
-  // Forgets the values and clears ValuesReady, as at the start of the app.
-  static void ResetForTests();
-
  private:
   static std::string GetString(const std::string& key, const std::string& defaultValue);
   static void FetchValues();
@@ -44,6 +41,6 @@ class RemoteConfigStore {
   static void StoreFetchedValues();
   static void ReportConversionFailure(const ConversionFailure& failure);
 
-  static inline std::map<std::string, std::string> values;  // key → text, ordinal keys
-  static inline bool valuesReady = false;
+  struct Values;             // the session's, an engine system
+  static Values* Current();  // nullptr without an engine
 };

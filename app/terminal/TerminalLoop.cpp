@@ -6,7 +6,7 @@
 #include "app/terminal/PlayPlane.h"
 #include "app/terminal/TerminalControls.h"
 #include "app/terminal/TerminalLayout.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_terminal {
 

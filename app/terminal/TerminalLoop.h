@@ -6,8 +6,8 @@
 // script's quit or the last of `frames` ends the session with its quitting hooks
 // (GameSession::Finish). The view holds no game state: it reads the scene after every frame.
 #include "app/GameSession.h"
+#include "app/PlayOptions.h"
 #include "app/terminal/TerminalDevice.h"
-#include "app/window/PlayOptions.h"
 
 namespace zelvorn_terminal {
 

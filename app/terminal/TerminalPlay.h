@@ -1,7 +1,7 @@
 #pragma once
 // `zelvorn play` in the terminal: the session of the window, drawn with ncurses. Chosen with
 // `--terminal`, or by itself where there is no display to open a window on.
-#include "app/window/PlayOptions.h"
+#include "app/PlayOptions.h"
 
 namespace zelvorn_terminal {
 

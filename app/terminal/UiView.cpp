@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/FlagEffects.h"
 #include "app/terminal/SpriteGlyph.h"
-#include "app/window/FlagEffects.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/StackedTexts.h"

@@ -1,16 +1,11 @@
 #pragma once
-// Why the level was lost, read from what the level shows once it is over: a countdown at zero,
-// a spent block budget, the main cube in a kill zone's cell, or else a preview with no free cell.
+// Why the level was lost, in the player's words, as the game says it when it ends the level.
 // Only reads; the window says it on the level-over panel.
 #include <string>
-
-namespace engine {
-class Engine;
-}
 
 namespace zelvorn_window {
 
 // A short sentence for the player; "" while the current level is not lost.
-std::string LossCause(const engine::Engine& engine);
+std::string LossCause();
 
 }  // namespace zelvorn_window

@@ -6,24 +6,23 @@
 
 #include "app/window/LossCause.h"
 #include "app/window/UiFonts.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/UiDrawItem.h"
 #include "game/GameController.h"
 
 namespace zelvorn_window {
 
-void LossReason::Draw(ImDrawList& drawList, const engine::Engine& engine, const std::vector<engine::UiDrawItem>& items,
-                      const UiFonts& fonts) {
+void LossReason::Draw(ImDrawList& drawList, const std::vector<engine::UiDrawItem>& items, const UiFonts& fonts) {
   const Zelvorn::GameController* controller = Zelvorn::GameController::Instance();
   engine::SceneObject* panel = controller ? controller->levelOverPanel.Get() : nullptr;
   if (!panel || !panel->ActiveInHierarchy()) {
     panel_.Reset();
     return;
   }
-  // Read on the panel's first frame: the explosion that follows moves the cubes it looks at.
+  // Read when the panel first shows, and kept while it stays.
   if (panel_.Get() != panel) {
     panel_ = panel;
-    cause_ = LossCause(engine);
+    cause_ = LossCause();
   }
   const engine::SceneObject* title = panel->FindChild("Title");
   for (const engine::UiDrawItem& item : items) {

@@ -7,7 +7,6 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Engine;
 class SceneObject;
 struct UiDrawItem;
 }  // namespace engine
@@ -22,8 +21,7 @@ class LossReason {
  public:
   // Draws the cause under the title of the level-over panel when `items` (this frame's UI draw
   // list) show that panel; nothing otherwise.
-  void Draw(ImDrawList& drawList, const engine::Engine& engine, const std::vector<engine::UiDrawItem>& items,
-            const UiFonts& fonts);
+  void Draw(ImDrawList& drawList, const std::vector<engine::UiDrawItem>& items, const UiFonts& fonts);
 
  private:
   engine::Ref<engine::SceneObject> panel_;  // the panel the cause was read for

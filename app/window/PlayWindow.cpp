@@ -17,7 +17,8 @@
 #include "app/window/WindowPause.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/AssetLibrary.h"
-#include "sdk/StandIns.h"
+#include "engine/data/SceneLoader.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -60,7 +61,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   std::unique_ptr<zelvorn_app::GameSession> session = zelvorn_app::GameSession::Start(sessionOptions, error);
   if (!session) return zelvorn_app::RefusedStart(error);
   engine::Engine& engine = session->GetEngine();
-  FrameRenderer renderer(engine.Assets().Root(), options.debugLines);
+  FrameRenderer renderer(engine::Assets(engine).Root(), options.debugLines);
   zelvorn_app::FramePacer pacer(capped);
   int exitCode = 0;
   WindowPause pause;

@@ -4,7 +4,7 @@
 // for `zelvorn run`, and only closing the window is heard), the script's due events follow, the
 // engine runs one frame, and the frame is drawn. Closing the window, the script's quit or the
 // last of `frames` ends the session with its quitting hooks (GameSession::Finish).
-#include "app/window/PlayOptions.h"
+#include "app/PlayOptions.h"
 
 namespace zelvorn_window {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/StackedTexts.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiSystem.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 namespace zelvorn_window {
 
@@ -74,7 +74,7 @@ void UiRenderer::Draw(engine::Engine& engine, engine::Vec2 screenSize, float sec
   const std::vector<bool> drawn = engine::NewestTextsOnly(items);
   for (size_t i = 0; i < items.size(); ++i)
     if (drawn[i]) DrawItem(drawList, items[i]);
-  lossReason_.Draw(drawList, engine, items, fonts_);
+  lossReason_.Draw(drawList, items, fonts_);
   if (ads) DrawAdOverlay(drawList, fonts_, sdk::StandIns::Current().GetAdMediation().Screen(), screenSize);
   drawList.PopClipRect();
   if (!banner.empty()) DrawBanner(drawList, screenSize, banner);

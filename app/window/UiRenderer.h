@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/window/FlagEffects.h"
+#include "app/FlagEffects.h"
 #include "app/window/ImGuiLayer.h"
 #include "app/window/LossReason.h"
 #include "app/window/SceneView.h"

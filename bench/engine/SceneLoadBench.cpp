@@ -10,6 +10,7 @@
 #include "bench/engine/BenchGoal.h"
 #include "bench/engine/BenchLevel.h"
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void LoadSceneCold(benchmark::State& state) {
   std::optional<engine::Engine> engine;
   for (auto _ : state) {
     engine.emplace(settings);
-    if (!engine->LoadSceneNow("scenes/level.json")) {
+    if (!engine::Scenes(*engine).LoadNow("scenes/level.json")) {
       state.SkipWithError("the generated scene was refused");
       break;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void InstantiateTemplate(benchmark::State& state) {
   const bench::BenchAssets assets;
   assets.Write("templates/level.json", {{"type", "template"}, {"object", bench::LevelObject(objects)}});
   engine::Engine engine(assets.Settings());
-  const engine::Template level(engine.Assets().Template("templates/level.json"));
+  const engine::Template level(engine::Assets(engine).Template("templates/level.json"));
   if (!level) {
     state.SkipWithError("the generated template was refused");
     return;

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineList.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 

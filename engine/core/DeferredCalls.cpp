@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Operations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/data/Operations.h"
 
 namespace engine {
 

@@ -8,9 +8,6 @@
 
 #include "engine/core/DeferredCalls.h"
 #include "engine/core/RoutineList.h"
-#include "engine/data/AssetLibrary.h"
-#include "engine/data/SceneBuilder.h"
-#include "engine/data/ScenePreflight.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -39,11 +36,11 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : dataFolder_(std::move(settings.dataFolder)),
-      assets_(std::make_unique<AssetLibrary>(
-          settings.assetsFolder.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) : settings.assetsFolder,
-          settings.schemaFile.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "scene.schema.json"
-                                      : settings.schemaFile)),
+    : assetsFolder_(settings.assetsFolder.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) : settings.assetsFolder),
+      schemaFile_(settings.schemaFile.empty()
+                      ? std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "scene.schema.json"
+                      : settings.schemaFile),
+      dataFolder_(std::move(settings.dataFolder)),
       routines_(std::make_unique<RoutineList>(time_)),
       deferred_(std::make_unique<DeferredCalls>(time_)) {
   assert(current == nullptr && "one engine at a time");
@@ -63,8 +60,6 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
-
-AssetLibrary& Engine::Assets() { return *assets_; }
 
 Preferences& Engine::StoredPreferences() {
   StoredPreferencesUnannounced();
@@ -277,26 +272,6 @@ void Engine::RunRemovals() {
 
 // --- Scenes ---
 
-void Engine::LoadScene(int buildIndex) {
-  const auto* path = assets_->ScenePath(buildIndex);
-  if (!path) {
-    LogError("no scene with build index " + std::to_string(buildIndex) + " in " + assets_->BuildListPath().string());
-    return;
-  }
-  pendingScene_ = path->string();
-}
-
-void Engine::LoadSceneFile(const std::filesystem::path& assetRelativePath) {
-  pendingScene_ = assetRelativePath.string();
-}
-
-void Engine::ReloadActiveScene() {
-  if (activeSceneIndex_ >= 0)
-    LoadScene(activeSceneIndex_);
-  else if (!activeSceneFile_.empty())
-    LoadSceneFile(activeSceneFile_);
-}
-
 void Engine::DestroyAllBut(bool keepSurvivors) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
   std::vector<SceneObject*> doomed;
@@ -311,31 +286,9 @@ void Engine::DestroyAllBut(bool keepSurvivors) {
   if (keepSurvivors) shared_.ClearScene();
 }
 
-bool Engine::LoadSceneNow(const std::filesystem::path& assetRelativePath) {
-  RequireNoHookWalk("Engine::LoadSceneNow");
-  return LoadSceneUnlocked(assetRelativePath);
-}
-
-bool Engine::LoadSceneUnlocked(const std::filesystem::path& assetRelativePath) {
-  const Blueprint* scene = assets_->Scene(assetRelativePath);
-  if (!scene || !PrepareSceneBuild(*this, *scene)) return false;
+void Engine::RemoveAllButSurvivors() {
+  RequireNoHookWalk("Engine::RemoveAllButSurvivors");
   DestroyAllBut(true);
-  activeSceneName_ = scene->name;
-  activeSceneFile_ = assetRelativePath.generic_string();
-  activeSceneIndex_ = assets_->BuildIndexOf(assetRelativePath);
-  ++scenesLoaded_;
-  if (trace_.Enabled())
-    trace_.Record(time_.Frame(), "scene_load",
-                  {{"scene", activeSceneName_},
-                   {"file", assetRelativePath.generic_string()},
-                   {"build_index", activeSceneIndex_}});
-  return BuildScene(*this, *scene);
-}
-
-void Engine::ApplySceneLoad() {
-  if (pendingScene_.empty()) return;
-  const std::string path = std::exchange(pendingScene_, {});
-  LoadSceneUnlocked(path);
 }
 
 // --- The frame ---
@@ -386,7 +339,7 @@ void Engine::RunFrameHook(ComponentList::Id id, Hook hook) {
 }
 
 void Engine::Frame(float unscaledDelta) {
-  ApplySceneLoad();  // 1
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ScenePhase();  // 1
   if (time_.BeginFrame(unscaledDelta) && trace_.Enabled())
     trace_.Record(time_.Frame(), "game_time", {{"held", time_.Held()}});
   const HookWalk walk(*this);

@@ -2,8 +2,8 @@
 // The engine: owns the scene's objects and runs the frame.
 //
 // The frame, in this order (Engine::Frame):
-//  1. A scene load requested during the last frame happens: objects not marked to survive are
-//     disabled and destroyed, the new scene is built.
+//  1. Systems' ScenePhase: a scene load requested during the last frame happens (SceneLoader):
+//     objects not marked to survive are disabled and destroyed, the new scene is built.
 //  2. Input for this frame is taken (keys, taps and clicks, focus changes; a held frame, see
 //     Time::SetHold, drops all but the focus changes); tasks queued for the main thread run.
 //  3. Before-first-frame hooks of components that have not had theirs (also of components
@@ -19,7 +19,7 @@
 // after the removals, the headless runner's state dump reads it.
 //
 // While hooks run (in Frame, while a tree goes live or is destroyed, in Quit) the scene is
-// locked: RemoveNow and LoadSceneNow abort there; hooks use Remove and LoadScene, which wait
+// locked: RemoveNow and SceneLoader::LoadNow abort there; hooks use Remove and SceneLoader::Load, which wait
 // for their point of the frame.
 //
 // Building (a scene load or a template instantiation) first makes the whole object tree and
@@ -46,12 +46,12 @@
 
 namespace engine {
 
-class AssetLibrary;
 class Preferences;
 class RoutineList;
 class DeferredCalls;
 
 struct EngineSettings {
+  // Where scene files are read from (by SceneLoader, which the engine only passes them to).
   std::filesystem::path assetsFolder;  // default: the source tree's assets/
   // Empty: none, and nothing reaches the disk: stored preferences live in memory for the
   // engine's lifetime, and the files of the data folder are neither read nor written (tests).
@@ -74,7 +74,8 @@ class Engine {
   const Input& GetInput() const { return input_; }
   MainThreadQueue& MainThread() { return mainThread_; }
   Trace& GetTrace() { return trace_; }
-  AssetLibrary& Assets();
+  const std::filesystem::path& AssetsFolder() const { return assetsFolder_; }
+  const std::filesystem::path& SchemaFile() const { return schemaFile_; }
   // The shared instances of this engine's classes (see SharedInstance<T>).
   SharedInstances& Shared() { return shared_; }
   // prefs.sqlite3 in the data folder (made on first use if missing), or in memory without a
@@ -147,19 +148,12 @@ class Engine {
   // Requests the removal `seconds` of scaled time from now.
   void RemoveAfter(SceneObject& object, float seconds);
 
-  // --- Scenes ---
-  // Loads at the start of the next frame, replacing every object but the surviving ones.
-  void LoadScene(int buildIndex);
-  void LoadSceneFile(const std::filesystem::path& assetRelativePath);
-  int ActiveSceneIndex() const { return activeSceneIndex_; }  // -1: no scene from the build list
-  const std::string& ActiveSceneName() const { return activeSceneName_; }
-  // Scenes this engine has built, the active one included: 1 while the launch's first scene runs.
-  int ScenesLoaded() const { return scenesLoaded_; }
-  // Loads the active scene again at the start of the next frame (by build index when it has one).
-  void ReloadActiveScene();
-  // Loads right away (before the first frame; aborts inside a hook); false when the file is refused,
-  // or a template its components build on creation (see PrepareSceneBuild): the old scene stays.
-  bool LoadSceneNow(const std::filesystem::path& assetRelativePath);
+  // --- Scenes (loaded by SceneLoader) ---
+  // Disables and destroys every object not marked to survive, with hooks, and drops the scene's
+  // shared instances: the old scene's end, before a new one is built. Aborts inside a hook.
+  void RemoveAllButSurvivors();
+  // Aborts, naming `operation`, when called while hooks run (see the top of this file).
+  void RequireNoHookWalk(const char* operation) const;
 
   // --- The frame ---
   // Input to take in the next frame's input phase.
@@ -199,8 +193,6 @@ class Engine {
   void RunRemovals();
   void DestroyTree(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
-  void ApplySceneLoad();
-  bool LoadSceneUnlocked(const std::filesystem::path& assetRelativePath);
   void DestroyAllBut(bool keepSurvivors);
   // Hooks are running: structural changes that cannot wait would pull objects from under them.
   struct HookWalk {
@@ -210,7 +202,6 @@ class Engine {
     HookWalk& operator=(const HookWalk&) = delete;
     Engine& engine_;
   };
-  void RequireNoHookWalk(const char* operation) const;
 
   Time time_;
   Input input_;
@@ -218,8 +209,9 @@ class Engine {
   Trace trace_;
   SharedInstances shared_;
   FrameInput pendingInput_;
+  std::filesystem::path assetsFolder_;
+  std::filesystem::path schemaFile_;
   std::filesystem::path dataFolder_;
-  std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Preferences> preferences_;
   std::string heldPreferencesError_;  // from StoredPreferencesUnannounced, until StoredPreferences
   std::unique_ptr<RoutineList> routines_;
@@ -252,12 +244,6 @@ class Engine {
   // The lists above that hold holes, each once: a frame in which nothing was removed does not
   // walk every type's list to find that out.
   std::vector<ComponentList*> typeListsWithHoles_;
-
-  std::string pendingScene_;  // asset path of the scene to load next frame; empty: none
-  int activeSceneIndex_ = -1;
-  std::string activeSceneName_;
-  std::string activeSceneFile_;
-  int scenesLoaded_ = 0;
 };
 
 }  // namespace engine

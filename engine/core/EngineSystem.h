@@ -7,6 +7,8 @@ struct FrameInput;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // Phase 1, before the frame's time starts: a requested scene load (SceneLoader).
+  virtual void ScenePhase() {}
   // Phase 2: pointer taps and UI clicks of this frame (the UI system takes them).
   virtual void InputPhase(const FrameInput& /*input*/) {}
   // Phase 4: `scaledDelta` seconds of game time to simulate.

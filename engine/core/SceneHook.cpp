@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Operations.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/Operations.h"
 
 namespace engine {
 

@@ -2,11 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Operations.h"
 #include "engine/core/SceneHook.h"
 #include "engine/data/Blueprint.h"
 #include "engine/data/FieldTraits.h"
-#include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
+#include "engine/data/SceneLoader.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ const Blueprint* ApplyContext::ResolveTemplate(const nlohmann::json& templateVal
 
 OnDemandTemplate ApplyContext::ResolveOnDemandTemplate(const nlohmann::json& templateValue) const {
   if (templateValue.is_null()) return {};
-  return OnDemandTemplate(engine_.Assets(), templateValue["template"].get<std::string>(),
+  return OnDemandTemplate(engine::Assets(engine_), templateValue["template"].get<std::string>(),
                           blueprint_.file.generic_string(), blueprint_.onDemandTemplates.at(&templateValue));
 }
 

@@ -11,13 +11,13 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Operations.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonPointerPath.h"
 #include "engine/data/JsonSchema.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/JsonTree.h"
 #include "engine/data/NamedTemplateError.h"
-#include "engine/data/Operations.h"
 #include "engine/data/Registry.h"
 
 namespace engine {

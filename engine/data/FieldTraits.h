@@ -12,11 +12,11 @@
 #include "engine/core/SceneHook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/TypeSlot.h"
 #include "engine/data/ApplyContext.h"
 #include "engine/data/OnDemandTemplate.h"
 #include "engine/data/Template.h"
-#include "engine/data/TypeInfo.h"
 
 namespace engine {
 

@@ -20,8 +20,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/data/FieldTraits.h"
-#include "engine/data/TypeInfo.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/ApplyContext.h"
 #include "engine/data/Blueprint.h"
-#include "engine/data/TypeInfo.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/ApplyContext.h"
 #include "engine/data/Blueprint.h"
-#include "engine/data/TypeInfo.h"
 
 namespace engine {
 

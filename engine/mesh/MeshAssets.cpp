@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/DataError.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/mesh/MeshFile.h"
 #include "engine/platform/Log.h"
 
@@ -15,7 +16,7 @@ bool MeshAssets::NamesMeshFile(std::string_view meshField) { return meshField.en
 std::shared_ptr<const Mesh> MeshAssets::Get(const std::string& assetPath) {
   if (auto it = meshes_.find(assetPath); it != meshes_.end()) return it->second;
   std::shared_ptr<const Mesh> mesh;
-  const std::filesystem::path root = engine_.Assets().Root();
+  const std::filesystem::path root = engine::Assets(engine_).Root();
   try {
     // The schema travels with the game, not with each assets folder (as the scene schema does).
     if (!schema_)

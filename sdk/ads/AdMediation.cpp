@@ -7,9 +7,13 @@
 namespace sdk {
 
 AdMediation::AdMediation(const AdsSettings& settings)
-    : delivery_(engine::Engine::Current()), network_(settings.network, settings.fault, 1) {
-  engine::Engine::Current().System<AdMediationClock>();
+    : delivery_(engine::Engine::Current()),
+      clock_(engine::Engine::Current().System<AdMediationClock>()),
+      network_(settings.network, settings.fault, 1) {
+  clock_.Drive(this);
 }
+
+AdMediation::~AdMediation() { clock_.Stop(*this); }
 
 void AdMediation::Seed(uint64_t seed) { network_.Seed(seed); }
 

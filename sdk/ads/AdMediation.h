@@ -26,10 +26,13 @@
 
 namespace sdk {
 
+class AdMediationClock;
+
 class AdMediation {
  public:
   // Under `settings`, drawing from seed 1 until Seed. Once the engine exists.
   explicit AdMediation(const AdsSettings& settings);
+  ~AdMediation();
   AdMediation(const AdMediation&) = delete;
   AdMediation& operator=(const AdMediation&) = delete;
 
@@ -93,6 +96,7 @@ class AdMediation {
   BannerSlot* FindBanner(const std::string& adUnitId);
 
   AdDelivery delivery_;
+  AdMediationClock& clock_;  // the engine's, which outlives this
   SimulatedNetwork network_;
   ViewerChoice choice_ = ViewerChoice::AsSettingsSay;
   bool initialised_ = false;

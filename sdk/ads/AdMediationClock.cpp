@@ -1,12 +1,12 @@
 #include "sdk/ads/AdMediationClock.h"
 
 #include "engine/core/Engine.h"
-#include "sdk/StandIns.h"
+#include "sdk/ads/AdMediation.h"
 
 namespace sdk {
 
 void AdMediationClock::FramePhase(float) {
-  if (StandIns::HasCurrent()) StandIns::Current().GetAdMediation().Advance(engine_.GetTime().UnscaledDelta());
+  if (mediation_) mediation_->Advance(engine_.GetTime().UnscaledDelta());
 }
 
 }  // namespace sdk

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/Random.h"
-#include "sdk/ads/AdNetworkSettings.h"
+#include "sdk/AdNetworkSettings.h"
 #include "sdk/ads/AdRecords.h"
 
 namespace sdk {

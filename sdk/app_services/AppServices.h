@@ -2,7 +2,7 @@
 // The app-services stand-in's entry point: the dependency check.
 #include <functional>
 
-#include "sdk/app_services/DependencyStatus.h"
+#include "sdk/DependencyStatus.h"
 
 namespace sdk {
 

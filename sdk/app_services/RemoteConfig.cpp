@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "sdk/Http.h"
 #include "sdk/PostAfter.h"
@@ -59,7 +60,7 @@ void RemoteConfig::Fetch(std::chrono::seconds /*maxCacheAge*/, TaskCompletion do
     return;
   }
   PostAfter(posts_, engine, settings_.fetchLatency,
-            [this, done, dataFolder = engine.DataFolder(), assetsFolder = engine.Assets().Root()] {
+            [this, done, dataFolder = engine.DataFolder(), assetsFolder = engine::Assets(engine).Root()] {
               Settle(ReadValuesFile(settings_, dataFolder, assetsFolder), done);
             });
 }

@@ -11,8 +11,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/AnalyticsReporter.h"
 #include "services/MainThreadScheduler.h"
 #include "services/RemoteConfigStore.h"
@@ -27,7 +27,6 @@ class AdsFixture : public ::testing::Test {
   AdsFixture() {
     settings.ads.network.loadLatency = {0.5f, 0.5f};
     settings.ads.network.adLength = {2.0f, 2.0f};
-    RemoteConfigStore::ResetForTests();
     AnalyticsReporter::ResetForTests();
     engine.GetTrace().SetSink([this](const std::string& line) { trace.push_back(line); });
     Install();

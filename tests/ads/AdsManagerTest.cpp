@@ -21,7 +21,6 @@ class AdsManagerTest : public ads_test::AdsFixture {
  protected:
   // Remote values from the stand-in's file, fetched and copied as at start-up.
   void RemoteValues(const nlohmann::json& values) {
-    RemoteConfigStore::ResetForTests();
     std::ofstream(data / "remote_config.json") << values.dump();
     RemoteConfigStore::Initialize();  // the stand-in reads its file anew at every fetch
     Seconds(0.1f);

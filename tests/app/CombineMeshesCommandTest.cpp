@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
 #include "engine/mesh/MeshFilter.h"
 #include "tests/app/RunZelvorn.h"
@@ -51,7 +52,7 @@ TEST_F(CombineMeshesCommand, WritesAMeshAssetThatTheGameLoadsInPlaceOfThePieces)
   engine::EngineSettings settings;
   settings.assetsFolder = assets.Path();
   engine::Engine engine(settings);
-  const engine::Blueprint* blueprint = engine.Assets().Template("templates/walls.json");
+  const engine::Blueprint* blueprint = engine::Assets(engine).Template("templates/walls.json");
   ASSERT_TRUE(blueprint);
   engine::SceneObject* level = engine::Instantiate(engine::Template(blueprint), {0, 0, 0}, engine::IdentityRotation());
   ASSERT_TRUE(level);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
@@ -184,3 +186,34 @@ TEST(InputScript, ARecordingsSettingsFramesAndPointsComeBackExactly) {
 }
 
 }  // namespace
+
+// Watching a run changes nothing it does or says: a trace or the summary line reads what the
+// game keeps, never the remote values again (a bad one's error would then be logged twice).
+TEST_F(HeadlessRunner, TraceAndQuietChangeNoLineButTheSummary) {
+  const fs::path script = Write("inputs.txt", "3 key space\n3.6 tap\n3.8 tap\n");
+  auto linesOf = [&](const std::string& name, const std::string& flags) {
+    fs::create_directories(dir / name);
+    std::ofstream(dir / name / "remote_config.json") << R"({"start_banner": "soon"})";
+    const std::string arguments =
+        "run --seed 3 --seconds 12 --script " + script.string() + " --data-dir " + (dir / name).string() + flags;
+    EXPECT_EQ(RunZelvorn(arguments, dir / (name + ".out")), 0) << ReadFile(dir / (name + ".out"));
+    std::vector<std::string> lines;
+    std::istringstream text(ReadFile(dir / (name + ".out")));
+    // The analytics' device id is new in every data folder.
+    const std::regex deviceId("[0-9a-f]{16}");
+    for (std::string line; std::getline(text, line);) lines.push_back(std::regex_replace(line, deviceId, "<id>"));
+    return lines;
+  };
+  const std::vector<std::string> plain = linesOf("plain", "");
+  const std::vector<std::string> traced = linesOf("traced", " --trace " + (dir / "trace.jsonl").string());
+  std::vector<std::string> quiet = linesOf("quiet", " --quiet");
+
+  EXPECT_EQ(traced, plain);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(plain.back().rfind("scene 0 (scenes/level.json), level 1, ", 0), 0u) << plain.back();
+  quiet.push_back(plain.back());
+  EXPECT_EQ(quiet, plain);
+  EXPECT_EQ(std::count_if(plain.begin(), plain.end(),
+                          [](const std::string& line) { return line.find("type conversion failed") != line.npos; }),
+            1);
+}

@@ -14,6 +14,7 @@
 #include "engine/data/JsonSchema.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 
 namespace {
 
@@ -134,9 +135,9 @@ TEST(RegisteredFields, EveryFieldWritesBackWhatTheSceneFileSet) {
                       {"name", "Fields"},
                       {"objects", json::array({{{"name", "Fields"}, {"active", false}, {"children", holders}}})}};
   const auto schema = engine::JsonSchema::FromFile(ZELVORN_SOURCE_DIR "/assets/schema/scene.schema.json");
-  const auto blueprint =
-      engine::LoadBlueprintFromJson(scene, "scenes/fields.json", schema,
-                                    [&](const std::filesystem::path& file) { return engine.Assets().Load(file); });
+  const auto blueprint = engine::LoadBlueprintFromJson(
+      scene, "scenes/fields.json", schema,
+      [&](const std::filesystem::path& file) { return engine::Assets(engine).Load(file); });
   ASSERT_TRUE(engine::BuildScene(engine, *blueprint));
 
   for (const TypeInfo* type : maker.Components()) {

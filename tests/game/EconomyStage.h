@@ -10,11 +10,12 @@
 
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextLabel.h"
 #include "game/EconomicSystem.h"
 #include "game/UpgradeSystem.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "tests/scenarios/Scenario.h"
 
 struct EconomyStage {
@@ -25,7 +26,7 @@ struct EconomyStage {
     zelvorn_app::RegisterAllTypes();
     engine.GetTrace().SetSink([this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
     Prefs().SetInt("Levels_Levels_System", level);
-    if (!engine.LoadSceneNow(std::string(ZELVORN_SOURCE_DIR) + "/tests/scenarios/stage.json")) return false;
+    if (!engine::Scenes(engine).LoadNow(std::string(ZELVORN_SOURCE_DIR) + "/tests/scenarios/stage.json")) return false;
     bank = Zelvorn::EconomicSystem::Instance();
     shop = Zelvorn::UpgradeSystem::Instance();
     return bank && shop;

@@ -10,6 +10,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextLabel.h"
@@ -28,7 +29,7 @@ struct LevelScene {
   void Load(bool initializeOnStart, bool randomize, int32_t sceneIndex, std::optional<int32_t> storedIndex,
             std::optional<int32_t> storedRandom = std::nullopt) {
     WriteScene(initializeOnStart, randomize, sceneIndex, storedIndex, storedRandom);
-    ASSERT_TRUE(engine.LoadSceneNow(SceneFile()));
+    ASSERT_TRUE(engine::Scenes(engine).LoadNow(SceneFile()));
     levels = Zelvorn::LevelSystem::Instance();
     ASSERT_NE(levels, nullptr);
   }
@@ -197,7 +198,7 @@ TEST(LevelList, ASceneWhoseShownLevelIsRefusedIsNotLoaded) {
     s.BreakLevel(c.brokenLevel);
     s.engine.CreateObject("Before");
     engine::LogCapture capture;
-    const bool loaded = s.engine.LoadSceneNow(s.SceneFile());
+    const bool loaded = engine::Scenes(s.engine).LoadNow(s.SceneFile());
     EXPECT_EQ(loaded, !c.refused);
     if (!c.refused) {
       EXPECT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
@@ -218,10 +219,10 @@ TEST(LevelList, ReloadingIntoARefusedNextLevelKeepsTheLevelOnShow) {
   LevelScene s;
   s.WriteScene(true, false, 0, std::nullopt);
   s.BreakLevel(1);
-  ASSERT_TRUE(s.engine.LoadSceneNow(s.SceneFile()));
+  ASSERT_TRUE(engine::Scenes(s.engine).LoadNow(s.SceneFile()));
   Zelvorn::LevelSystem::Instance()->NextLevel();
   engine::LogCapture capture;
-  s.engine.ReloadActiveScene();
+  engine::Scenes(s.engine).ReloadActive();
   s.Frame();
   EXPECT_EQ(s.Shown(), "L0 ");
   ASSERT_EQ(capture.Lines().size(), 1u);

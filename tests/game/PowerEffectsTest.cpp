@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ArowControl.h"
 #include "game/GameController.h"
@@ -111,7 +112,7 @@ TEST(PowerEffects, PickupTemplatesAreTaggedAndCarryTheirIndexOrValue) {
   EconomyStage stage;
   ASSERT_TRUE(stage.Load());
   auto spawn = [&](const std::string& file) {
-    const engine::Blueprint* blueprint = stage.engine.Assets().Template(file);
+    const engine::Blueprint* blueprint = engine::Assets(stage.engine).Template(file);
     EXPECT_NE(blueprint, nullptr) << file;
     return blueprint ? engine::Instantiate(engine::Template(blueprint), {0, 0, 0}, engine::IdentityRotation())
                      : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/data/BlueprintLoader.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonSchema.h"
+#include "engine/data/SceneLoader.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(RequiredReferences, ALevelLackingOneIsRefusedWithTheFileAndThePointer) {
   engine::Engine engine;
   const engine::JsonSchema schema = engine::JsonSchema::FromFile(ZELVORN_SOURCE_DIR "/assets/schema/scene.schema.json");
   const engine::TemplateLoader loadTemplate = [&](const std::filesystem::path& file) {
-    return engine.Assets().Load(file);
+    return engine::Assets(engine).Load(file);
   };
   struct Case {
     const char* what;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "presentation/LoadingScreen.h"
@@ -109,16 +110,19 @@ TEST_F(Panels, EachClickFlipsEveryPanelsOwnFlag) {
 }
 
 TEST_F(Panels, AnEmptyListOrAGonePanelIsNoFault) {
+  const engine::LogCapture log;
   engine::SceneObject& gear = engine.CreateObject("Gear");
   auto& button = gear.AddComponent<engine::Button>();
   auto& flipper = gear.AddComponent<Zelvorn::OpenClosePanel>();
   button.Click();
-  engine::SceneObject& panel = engine.CreateObject("Panel");
-  flipper.UIpanel = {&panel};
-  panel.Remove();
+  engine::SceneObject& gone = engine.CreateObject("Gone");
+  engine::SceneObject& kept = engine.CreateObject("Kept");
+  flipper.UIpanel = {&gone, &kept};
+  gone.Remove();
   engine.Frame(0.1f);
   button.Click();
-  SUCCEED();
+  EXPECT_FALSE(kept.ActiveSelf()) << "the panels still there flip past a gone one";
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 // The tutorial across runs: each run is a fresh engine on the same data folder.

@@ -18,6 +18,7 @@ TEST(LevelEnd, KillZoneContactLoses) {
   const int contact = run.First("contact");
   const int over = run.First("game_over");
   ASSERT_GE(over, 0) << "every neighbour of the start is a kill zone";
+  ASSERT_GE(contact, 0) << "the loss comes from the kill zone's contact";
   EXPECT_GT(over, run.First("paste"));
   EXPECT_LT(contact, over);
   EXPECT_EQ(run.Events("game_over").size(), 1u) << "a second GameOver does nothing";

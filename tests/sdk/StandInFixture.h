@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace sdk_test {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 #include "services/IInitializable.h"
 #include "services/MainThreadScheduler.h"
 #include "services/SDKInitializer.h"
@@ -72,7 +73,7 @@ TEST(SDKInitializerSceneTest, AReloadedSceneKeepsTheFirstServiceObjectAndStartsE
   ASSERT_TRUE(run.LoadServiceScene());
   engine::SceneObject* services = run.Engine().Find("/Services");
   run.Frames(5);
-  run.Engine().LoadSceneFile(services_test::kServiceScene);
+  engine::Scenes(run.Engine()).LoadFile(services_test::kServiceScene);
   run.Frames(5);
 
   EXPECT_EQ(run.Engine().Find("/Services"), services);

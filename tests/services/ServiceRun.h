@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "sdk/DeploymentSettings.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "services/AnalyticsReporter.h"
 #include "services/RegisterServiceTypes.h"
 #include "services/RemoteConfigStore.h"
@@ -27,7 +28,6 @@ class ServiceRun {
              const sdk::DeploymentSettings& settings = sdk::DefaultDeploymentSettings(),
              const sdk::NetworkOptions& network = {}) {
     RegisterServiceTypes();
-    RemoteConfigStore::ResetForTests();
     AnalyticsReporter::ResetForTests();
     engine::EngineSettings engineSettings;
     engineSettings.dataFolder = dataFolder;
@@ -47,7 +47,7 @@ class ServiceRun {
   const std::vector<std::string>& TraceLines() const { return trace_; }
 
   // Loads the test scene that holds just the service object; false when it is refused.
-  bool LoadServiceScene() { return engine_->LoadSceneNow(kServiceScene); }
+  bool LoadServiceScene() { return engine::Scenes(*engine_).LoadNow(kServiceScene); }
   void Frames(int count, float seconds = kFrame) {
     for (int i = 0; i < count; ++i) engine_->Frame(seconds);
   }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/window/PlayOptions.h"
+#include "app/PlayOptions.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/engine/platform/TempFolder.h"
 

@@ -8,7 +8,6 @@
 #include "app/terminal/TerminalLoop.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
-#include "services/RemoteConfigStore.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/app/terminal/ScriptedTerminal.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -144,8 +143,6 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   // The game's level scene: the banner as soon as the remote values are in, the first cycle ad 3 s
   // later, after the popup's 2 s: on screen from about 5.4 s for 8 s. A space at 7 s, the up arrow (the
   // gold shortcut) at 7.5 s, 'c' at 8 s.
-  // The remote values of an earlier session in this process stay in for the launch: a fresh one.
-  RemoteConfigStore::ResetForTests();
   fs::create_directories(temp / "data");
   std::ofstream(temp / "data" / "remote_config.json") << R"({"start_banner": 0, "sec_first_inter": 3})";
   // A launch first gives the data folder its install id, which the replay's copy keeps.

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/mesh/Camera.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
@@ -305,7 +306,7 @@ TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
   ASSERT_TRUE(session) << error;
   engine::Engine& engine = session->GetEngine();
   {
-    FrameRenderer renderer(engine.Assets().Root(), false);
+    FrameRenderer renderer(engine::Assets(engine).Root(), false);
     for (int frame = 0; frame < 100; ++frame) {
       session->Frame(1.0f / 60.0f);
       renderer.Draw(engine, Size(), 1.0f / 60.0f);

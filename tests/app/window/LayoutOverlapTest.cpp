@@ -11,13 +11,13 @@
 #include <map>
 #include <sstream>
 
+#include "app/FlagEffects.h"
 #include "app/GameSession.h"
 #include "app/window/AdLayout.h"
-#include "app/window/FlagEffects.h"
 #include "app/window/UiFonts.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 #include "tests/app/window/LayoutFaults.h"
 #include "tests/engine/platform/TempFolder.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/window/PlayOptions.h"
+#include "app/PlayOptions.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/app/window/XvfbDisplay.h"
 #include "tests/engine/platform/TempFolder.h"

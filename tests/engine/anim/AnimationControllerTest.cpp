@@ -7,7 +7,8 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
-#include "engine/data/Operations.h"
+#include "engine/core/Operations.h"
+#include "engine/data/SceneLoader.h"
 
 using engine::AnimationController;
 
@@ -51,7 +52,7 @@ TEST_F(AnimationFlags, AFlagIsMadeOnFirstSetAndOnlyChangesAreTraced) {
 }
 
 TEST_F(AnimationFlags, SceneDataGivesTheStartingFlagsAndHooksSetThemByName) {
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/panels.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/panels.json"));
   auto* panel = engine.Find("/UI Panel")->GetComponent<AnimationController>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->Flags(),

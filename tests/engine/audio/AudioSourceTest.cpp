@@ -9,7 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
-#include "engine/data/Operations.h"
+#include "engine/core/Operations.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/audio/RecordingOutput.h"
 
@@ -93,7 +94,7 @@ TEST_F(Sources, AnInactiveSourceOrOneWithoutAClipStaysSilent) {
 }
 
 TEST_F(Sources, SceneDataSetsTheFieldsAndHooksPlayAndStopByName) {
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/sounds.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/sounds.json"));
   EXPECT_EQ(calls, std::vector<std::string>{"start /Music theme Music loop=1 volume=0.5 id=1"}) << "play on enable";
   auto* collect = engine.Find("/Main Cube")->GetComponent<AudioSource>();
   ASSERT_NE(collect, nullptr);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(LockedSceneDeathTest, ImmediateStructuralChangesInsideHooksAbort) {
 
   meddler.onFrame = [&] { engine.RemoveNow(other); };
   EXPECT_DEATH(engine.Frame(1 / 60.0f), "Engine::RemoveNow called while hooks run");
-  meddler.onFrame = [&] { engine.LoadSceneNow("scenes/level.json"); };
-  EXPECT_DEATH(engine.Frame(1 / 60.0f), "Engine::LoadSceneNow called while hooks run");
+  meddler.onFrame = [&] { engine::Scenes(engine).LoadNow("scenes/level.json"); };
+  EXPECT_DEATH(engine.Frame(1 / 60.0f), "SceneLoader::LoadNow called while hooks run");
   meddler.onFrame = nullptr;
   meddler.onDestroyed = [&] { engine.RemoveNow(other); };
   EXPECT_DEATH(engine.RemoveNow(meddler.Object()), "Engine::RemoveNow called while hooks run")

@@ -14,6 +14,7 @@
 #include "engine/data/OnDemandTemplate.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -85,7 +86,7 @@ TEST_F(OnDemand, SceneLoadChecksTheFormOnlyAndRefusesAMalformedValue) {
     engine.reset();  // a fresh asset library, which reads the scene anew
     engine.emplace(Settings(assets.Path()));
     engine::LogCapture capture;
-    const bool loaded = engine->LoadSceneNow("scene.json");
+    const bool loaded = engine::Scenes(*engine).LoadNow("scene.json");
     if (c.error) {
       EXPECT_FALSE(loaded);
       ASSERT_EQ(capture.Lines().size(), 1u);
@@ -125,7 +126,7 @@ TEST_F(OnDemand, TheFirstBuildLoadsTheFileAndNamesWhereARefusedOneWasNamed) {
   WriteScene(levels);
   {
     engine::LogCapture capture;
-    ASSERT_TRUE(engine->LoadSceneNow("scene.json")) << "no level is built with the scene";
+    ASSERT_TRUE(engine::Scenes(*engine).LoadNow("scene.json")) << "no level is built with the scene";
     EXPECT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
   }
   // Written after the scene loaded: only a load on first use can see them.
@@ -147,7 +148,7 @@ TEST_F(OnDemand, TheFirstBuildLoadsTheFileAndNamesWhereARefusedOneWasNamed) {
     }
     ASSERT_TRUE(built.IsSet());
     EXPECT_EQ(level.Get().Get(), built.Get()) << "loaded once";
-    EXPECT_EQ(engine->Assets().Load(level.File()), built.Get()) << "through the asset library's cache";
+    EXPECT_EQ(engine::Assets(*engine).Load(level.File()), built.Get()) << "through the asset library's cache";
     const engine::SceneObject* instance = engine::InstantiateUnder(built, engine->Find("/Shelf")->GetTransform());
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->Path(), "/Shelf/Fine");
@@ -158,7 +159,7 @@ TEST_F(OnDemand, TheFirstBuildLoadsTheFileAndNamesWhereARefusedOneWasNamed) {
 TEST_F(OnDemand, LoadingOffTheMainThreadStopsTheProgram) {
   WriteScene(json::array({{{"template", "templates/a.json"}}}));
   WriteFile("templates/a.json", Level("A"));
-  ASSERT_TRUE(engine->LoadSceneNow("scene.json"));
+  ASSERT_TRUE(engine::Scenes(*engine).LoadNow("scene.json"));
   const engine::OnDemandTemplate level = Shelf().levels[0];
   EXPECT_DEATH(std::thread([&] { level.Get(); }).join(), "loaded off the main thread");
 }

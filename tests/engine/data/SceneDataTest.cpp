@@ -5,11 +5,12 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Operations.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/BlueprintLoader.h"
 #include "engine/data/JsonSchema.h"
-#include "engine/data/Operations.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -101,7 +102,7 @@ class SceneData : public ::testing::Test {
 TEST_F(SceneData, CreatedHooksSeeTheWholeTemplateWithFieldsSet) {
   SceneObject& parent = engine.CreateObject("Holder");
   parent.GetTransform().SetPosition({0, 10, 0});
-  const engine::Template pair(engine.Assets().Template("templates/pair.json"));
+  const engine::Template pair(engine::Assets(engine).Template("templates/pair.json"));
   SceneObject* root = engine::Instantiate(pair, {5, 1, 0}, engine::IdentityRotation(), &parent.GetTransform());
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(probe::Take(), (std::vector<std::string>{"inspector sees kid at y 3", "kid:created", "kid:enabled"}));
@@ -115,16 +116,16 @@ TEST_F(SceneData, CreatedHooksSeeTheWholeTemplateWithFieldsSet) {
 }
 
 TEST_F(SceneData, SceneLoadsByBuildIndexNextFrameAndKeepsSurvivors) {
-  engine.LoadScene(0);
+  engine::Scenes(engine).Load(0);
   EXPECT_TRUE(engine.Roots().empty()) << "loads happen at the start of the next frame";
   engine.Frame(0.1f);
   ASSERT_EQ(engine.Roots().size(), 2u);
-  EXPECT_EQ(engine.ActiveSceneIndex(), 0);
-  EXPECT_EQ(engine.ActiveSceneName(), "Services");
+  EXPECT_EQ(engine::Scenes(engine).ActiveIndex(), 0);
+  EXPECT_EQ(engine::Scenes(engine).ActiveName(), "Services");
   engine::Ref<SceneObject> services(engine.Find("/Services"));
   probe::Take();
 
-  engine.LoadScene(0);
+  engine::Scenes(engine).Load(0);
   engine.Frame(0.1f);
   EXPECT_TRUE(services.Exists()) << "the survivor lives through the reload";
   int copies = 0;
@@ -139,24 +140,24 @@ TEST_F(SceneData, SceneLoadsByBuildIndexNextFrameAndKeepsSurvivors) {
 }
 
 TEST_F(SceneData, SceneInstancesGoWithTheirSceneAndLaunchInstancesStay) {
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/services.json"));
   const KeepOne* first = engine::SharedInstance<KeepOne>::Get();
   ASSERT_NE(first, nullptr);
   // Set on the surviving object on purpose: the scope decides, not where the component lives.
   engine::SharedInstance<Probe>::Set(*engine.Find("/Services")->GetComponent<Probe>());
 
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/services.json"));
   EXPECT_EQ(engine::SharedInstance<Probe>::Get(), nullptr) << "a scene instance is dropped with its scene";
   EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), first) << "the reloaded copy removed itself";
 
   engine.RemoveNow(*engine.Find("/Services"));
   EXPECT_EQ(engine::SharedInstance<KeepOne>::Get(), nullptr) << "a destroyed instance reads as none";
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/services.json"));
   EXPECT_NE(engine::SharedInstance<KeepOne>::Get(), nullptr) << "the next copy takes the free place";
 }
 
 TEST_F(SceneData, SceneHooksCallComponentAndObjectOperations) {
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/services.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/services.json"));
   SceneObject* panel = engine.Find("/Level/Panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->ActiveSelf());
@@ -184,7 +185,7 @@ TEST_F(SceneData, HookBoundToTheFirstActiveOfATypeFindsItWhenItRuns) {
 }
 
 TEST_F(SceneData, TemplateReferenceIntoTheSceneResolvesAtInstantiation) {
-  const engine::Template pointer(engine.Assets().Template("templates/points-at-scene.json"));
+  const engine::Template pointer(engine::Assets(engine).Template("templates/points-at-scene.json"));
   {
     engine::LogCapture capture;
     EXPECT_EQ(engine::Instantiate(pointer, {}, engine::IdentityRotation()), nullptr) << "no /Services yet";
@@ -244,7 +245,7 @@ TEST_P(RefusedFiles, NameTheFileAndTheJsonPointer) {
   const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
   try {
     engine::LoadBlueprintFromJson(document, "scenes/bad.json", schema,
-                                  [&](const std::filesystem::path& p) { return engine.Assets().Load(p); });
+                                  [&](const std::filesystem::path& p) { return engine::Assets(engine).Load(p); });
     FAIL() << bad.what << " was accepted";
   } catch (const engine::DataError& e) {
     EXPECT_EQ(e.File(), "scenes/bad.json") << bad.what;
@@ -347,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneData, BrokenSceneIsRefusedBeforeAnythingIsBuilt) {
   engine.CreateObject("Existing");
   engine::LogCapture capture;
-  EXPECT_FALSE(engine.LoadSceneNow("scenes/broken.json"));
+  EXPECT_FALSE(engine::Scenes(engine).LoadNow("scenes/broken.json"));
   ASSERT_EQ(engine.Roots().size(), 1u) << "the old scene stays whole";
   EXPECT_EQ(engine.Roots()[0]->Name(), "Existing");
   ASSERT_EQ(capture.Lines().size(), 1u);
@@ -359,8 +360,9 @@ TEST_F(SceneData, NumbersAtTheEdgesOfTheLevelRangeLoad) {
   const auto document = nlohmann::json::parse(
       R"({"type":"scene","name":"S","objects":[{"name":"A","components":[{"type":"Tinted","fields":{"speed":-1e6,"direction":[0,1e-50,0]}}]}]})");
   const engine::JsonSchema schema = engine::JsonSchema::FromFile(FixtureAssets().schemaFile);
-  EXPECT_NO_THROW(engine::LoadBlueprintFromJson(
-      document, "scenes/fine.json", schema, [&](const std::filesystem::path& p) { return engine.Assets().Load(p); }));
+  EXPECT_NO_THROW(
+      engine::LoadBlueprintFromJson(document, "scenes/fine.json", schema,
+                                    [&](const std::filesystem::path& p) { return engine::Assets(engine).Load(p); }));
 }
 
 // A value nested past what the loader's walks over a value can take is refused, not walked.

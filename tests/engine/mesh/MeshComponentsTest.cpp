@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/mesh/BuiltinMesh.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
@@ -18,7 +19,7 @@ class MeshComponents : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::RegisterMeshTypes();
-    ASSERT_TRUE(engine.LoadSceneNow("scenes/meshes.json"));
+    ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/meshes.json"));
     buildLog = log.Lines();
   }
   MeshFilter& FilterOf(const char* path) { return *engine.Find(path)->GetComponent<MeshFilter>(); }

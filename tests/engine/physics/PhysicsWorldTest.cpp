@@ -1,5 +1,6 @@
 // The world's clock (fixed steps over scaled time), debug lines, and colliders set up by scene
 // data.
+#include "engine/data/SceneLoader.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -65,7 +66,7 @@ TEST(PhysicsSceneData, FieldsFromTheSceneShapeTheColliders) {
   settings.assetsFolder = std::string(ZELVORN_SOURCE_DIR) + "/tests/engine/physics/fixtures";
   settings.schemaFile = std::string(ZELVORN_SOURCE_DIR) + "/assets/schema/scene.schema.json";
   engine::Engine engine(settings);
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/zone.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/zone.json"));
   auto& physics = engine.System<PhysicsWorld>();
   for (int i = 0; i < 10; ++i) engine.Frame(PhysicsWorld::kFixedStep);
 

@@ -1,5 +1,6 @@
 // The UI components as scene files describe them: rects placed from their fields, and hooks bound
 // to their operations.
+#include "engine/data/SceneLoader.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -32,14 +33,14 @@ class UiSceneData : public ::testing::Test {
 };
 
 TEST_F(UiSceneData, RectsArePlacedFromTheFileAndAFileSetToggleRaisesNoEvent) {
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/menu.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/menu.json"));
   EXPECT_EQ(On<UiRect>("/Canvas/Play").ScreenRect(), (engine::PixelRect{{40, 1040}, {640, 200}}));
   EXPECT_TRUE(On<engine::Toggle>("/Canvas/Sound").IsOn());
   EXPECT_EQ(On<engine::TextLabel>("/Canvas/Status").Text(), "") << "a scene-set toggle state raises no event";
 }
 
 TEST_F(UiSceneData, TapsRunTheBoundHooksThroughAVeilThatLetsThemPass) {
-  ASSERT_TRUE(engine.LoadSceneNow("scenes/menu.json"));
+  ASSERT_TRUE(engine::Scenes(engine).LoadNow("scenes/menu.json"));
   trace.clear();
   TapAndRunAFrame({360, 1140});
   EXPECT_FALSE(engine.Find("/Canvas/Title")->ActiveSelf());

@@ -1,4 +1,4 @@
-#include "sdk/app_services/DependencyStatus.h"
+#include "sdk/DependencyStatus.h"
 
 namespace sdk {
 

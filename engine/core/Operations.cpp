@@ -1,10 +1,10 @@
-#include "engine/data/Operations.h"
+#include "engine/core/Operations.h"
 
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

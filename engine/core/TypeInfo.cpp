@@ -1,4 +1,4 @@
-#include "engine/data/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 #include "engine/core/Component.h"
 

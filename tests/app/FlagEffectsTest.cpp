@@ -1,7 +1,7 @@
 // Animation flags as the window shows them: which element each one changes, and how over time.
 #include <gtest/gtest.h>
 
-#include "app/window/FlagEffects.h"
+#include "app/FlagEffects.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiCanvas.h"

@@ -1,4 +1,4 @@
-#include "app/window/FlagEffects.h"
+#include "app/FlagEffects.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sdk/StandIns.h"
+#include "sdk/stand_ins/StandIns.h"
 
 #include <cassert>
 

@@ -11,11 +11,12 @@
 #include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/PlayOptions.h"
+#include "app/WiringCommand.h"
 #include "app/editor/EditCommand.h"
 #ifdef ZELVORN_HAS_TERMINAL
 #include "app/terminal/TerminalPlay.h"
 #endif
-#include "app/window/PlayOptions.h"
 #ifdef ZELVORN_HAS_WINDOW
 #include "app/window/PlayWindow.h"
 #elif defined(ZELVORN_WINDOW_PROGRAM)
@@ -171,6 +172,8 @@ int Main(int argc, char** argv) {
   CLI::App* edit = zelvorn_editor::AddEditCommand(app, editOptions);
   zelvorn_app::CombineMeshesOptions combineOptions;
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
+  zelvorn_app::WiringOptions wiringOptions;
+  CLI::App* wiring = zelvorn_app::AddWiringCommand(app, wiringOptions);
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -184,6 +187,7 @@ int Main(int argc, char** argv) {
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*edit) return zelvorn_editor::RunEdit(editOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
+  if (*wiring) return zelvorn_app::RunWiring(wiringOptions);
   return Play(playOptions, terminal, argv);
 }
 

@@ -1,0 +1,2 @@
+// Must not compile: the game is above the scene graph.
+#include <game/GameController.h>

@@ -1,0 +1,2 @@
+// Must compile: the scene graph sees its own folder.
+#include "engine/core/Engine.h"
