@@ -73,8 +73,13 @@ void AddCheckOptions(CLI::App& check, CheckOptions& options) {
 
 int RunCheck(const CheckOptions& options) {
   RegisterAllTypes();
-  const fs::path assets = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
-  engine::AssetLibrary library(assets, DefaultAssetsFolder() / "schema/scene.schema.json");
+  const fs::path assets = AssetsFolder(options.assets);
+  engine::AssetLibrary library(assets, SchemaFolder(options.assets) / "scene.schema.json");
+  if (std::error_code error; options.templates.empty() && !fs::is_directory(assets / kLevelsFolder, error)) {
+    std::cerr << "zelvorn check: no level templates in " << (assets / kLevelsFolder).string()
+              << " (name the templates to check, or an --assets folder that has them)\n";
+    return 2;
+  }
   const std::vector<std::string> levels = options.templates.empty() ? ShippedLevels(assets) : options.templates;
   bool allWinnable = true;
   for (const std::string& level : levels) allWinnable = CheckOne(library, level) && allWinnable;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/InstallLayout.h"
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
@@ -120,7 +121,8 @@ std::string Readable(const Json& document) {
 CombineMeshesResult CombineMeshes(const CombineMeshesOptions& options) {
   RegisterAllTypes();
   engine::EngineSettings settings;
-  settings.assetsFolder = options.assets;
+  settings.assetsFolder = AssetsFolder(options.assets);
+  settings.schemaFile = SchemaFolder(options.assets) / "scene.schema.json";
   engine::Engine engine(settings);
   const std::string file = options.templateFile.generic_string();
   // Checked as the game checks it (throws when refused); the merge then reads the file itself so

@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <stdlib.h>
+
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -7,12 +9,15 @@
 
 #include "app/InstallLayout.h"
 #include "app/LogToTrace.h"
+#include "app/PlayerData.h"
 #include "app/RegisterTypes.h"
 #include "app/StateDump.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Random.h"
+#include "engine/storage/Preferences.h"
+#include "game/LevelSystem.h"
 #include "sdk/DeploymentSettings.h"
 #include "sdk/stand_ins/StandIns.h"
 
@@ -74,19 +79,44 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   }
   session->seed_ = options.seed.value_or(session->script_.seed.value_or(kDefaultSeed));
   session->frameTime_ = options.frameTime.value_or(session->script_.frameTime.value_or(kDefaultFrameTime));
-  if (!session->OpenFiles(error) || !session->MakeEngine(error) || !session->LoadScene(error)) return nullptr;
+  if (!session->PrepareDataFolder(error) || !session->OpenFiles(error) || !session->MakeEngine(error) ||
+      !session->LoadScene(error))
+    return nullptr;
   return session;
+}
+
+bool GameSession::PrepareDataFolder(std::string& error) {
+  const bool replay = !script_.dataFolder.empty();
+  if (replay && !options_.dataDir) {
+    // A folder of its own, gone with the session: the replay's writes must not reach anyone's save.
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelvorn-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "cannot make a folder for the replay's data in " + std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    replayFolder_ = pattern;
+  }
+  const engine::ResolvedDataFolder data =
+      engine::ResolveDataFolder(replayFolder_.empty() ? options_.dataDir : replayFolder_, kDataFolderNames);
+  if (!data.error.empty()) {
+    error = data.error;
+    return false;
+  }
+  dataFolder_ = data.path;
+  if (replay) error = PlaceFilesToReplay(script_.dataFolder, dataFolder_);
+  return error.empty();
 }
 
 bool GameSession::OpenFiles(std::string& error) {
   if (!OpenOutput(traceOut_, options_.trace, "trace file", error)) return false;
   if (!OpenOutput(dumpOut_, options_.dump, "dump file", error)) return false;
-  if (options_.record) recorder_ = InputRecorder::Create(*options_.record, seed_, frameTime_, error);
+  if (options_.record)
+    recorder_ = InputRecorder::Create(*options_.record, seed_, frameTime_, FilesToReplay(dataFolder_), error);
   return !options_.record || recorder_;
 }
 
 bool GameSession::MakeEngine(std::string& error) {
-  const sdk::SettingsLoad deployment = sdk::LoadDeploymentSettings(options_.settings.value_or(DefaultSettingsFile()));
+  const sdk::SettingsLoad deployment = sdk::LoadDeploymentSettings(SettingsFile(options_.settings.value_or("")));
   if (!deployment.settings) {
     error = deployment.error;
     return false;
@@ -96,17 +126,13 @@ bool GameSession::MakeEngine(std::string& error) {
     error = "the assets folder " + options_.assets->string() + " is not a folder";
     return false;
   }
-  const engine::ResolvedDataFolder data = engine::ResolveDataFolder(options_.dataDir);
-  if (!data.error.empty()) {
-    error = data.error;
-    return false;
-  }
 
   RegisterAllTypes();
   engine::EngineSettings settings;
-  settings.assetsFolder = options_.assets.value_or(DefaultAssetsFolder());
-  settings.schemaFile = DefaultAssetsFolder() / "schema" / "scene.schema.json";  // the program's, not the level's
-  settings.dataFolder = data.path;
+  settings.assetsFolder = AssetsFolder(options_.assets.value_or(""));
+  settings.schemaFile =
+      SchemaFolder(options_.assets.value_or("")) / "scene.schema.json";  // the program's, not the level's
+  settings.dataFolder = dataFolder_;
   engine_ = std::make_unique<engine::Engine>(settings);
   engine::SharedRandom().Seed(seed_);
   if (traceOut_.is_open() || options_.observeTrace)
@@ -115,6 +141,7 @@ bool GameSession::MakeEngine(std::string& error) {
   standIns_ = std::make_unique<sdk::StandIns>(*deployment.settings,
                                               sdk::NetworkOptions{options_.networkDelivery, sdk::NetworkLimits{}});
   standIns_->GetAdMediation().Seed(seed_);
+  if (options_.level) engine_->StoredPreferences().SetInt(Zelvorn::LevelSystem::kStoredLevelKey, *options_.level - 1);
   if (options_.prepareEngine) options_.prepareEngine(*engine_);
   return true;
 }
@@ -133,7 +160,12 @@ void GameSession::WriteTraceLine(const std::string& line) {
 
 GameSession::GameSession(const SessionOptions& options) : options_(options) {}
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+  standIns_.reset();
+  engine_.reset();
+  std::error_code error;
+  if (!replayFolder_.empty()) std::filesystem::remove_all(replayFolder_, error);
+}
 
 bool GameSession::ScriptQuits() const {
   return !script_.events.empty() && script_.events.back().kind == ScriptEvent::Kind::Quit;

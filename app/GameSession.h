@@ -40,12 +40,16 @@ struct SessionOptions {
   std::optional<uint64_t> seed;
   std::optional<double> frameTime;
   std::optional<std::filesystem::path> script;
-  std::optional<std::filesystem::path> dataDir;  // else the data folder rules of the engine
+  // Else the player's data folder, or for a recording that carries its data folder a temporary
+  // one holding it.
+  std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> trace;
   std::optional<std::filesystem::path> dump;
   std::optional<std::filesystem::path> record;    // write every frame's inputs here as a replayable script
-  std::optional<std::filesystem::path> assets;    // default: the installed or the source tree's assets/
+  std::optional<std::filesystem::path> assets;    // default: the game's own (app/InstallLayout.h)
   std::optional<std::filesystem::path> settings;  // deployment settings; default the sample config/settings.json
+  std::optional<int32_t> level;  // start at this level (1 = the first): stored in the data folder as the level reached
+  bool verbose = false;          // the log's information lines on the console too (app/ConsoleLog.h)
   // When network answers reach the game; the default lands each on a frame every run shares.
   sdk::NetworkDelivery networkDelivery = sdk::NetworkDelivery::NextFrame;
   // Runs on the new engine before the scene is built: the window installs its sound output here,
@@ -85,6 +89,7 @@ class GameSession {
 
  private:
   explicit GameSession(const SessionOptions& options);
+  bool PrepareDataFolder(std::string& error);
   bool OpenFiles(std::string& error);
   bool MakeEngine(std::string& error);
   bool LoadScene(std::string& error);
@@ -95,6 +100,8 @@ class GameSession {
   uint64_t seed_ = kDefaultSeed;
   double frameTime_ = kDefaultFrameTime;
   std::string sceneFile_;
+  std::filesystem::path dataFolder_;
+  std::filesystem::path replayFolder_;  // a recording's data folder made for its replay, removed at the end
   size_t nextEvent_ = 0;
   int64_t framesRun_ = 0;
   bool finished_ = false;

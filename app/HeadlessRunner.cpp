@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AutoplayBot.h"
+#include "app/ConsoleLog.h"
 #include "app/RunSummary.h"
 #include "game/LevelSystem.h"
 #include "game/PlayRecord.h"
@@ -46,6 +47,7 @@ bool WriteFrameTimes(const std::filesystem::path& file, const std::vector<double
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
+  const ConsoleLog console(options.verbose);
   std::string error;
   std::unique_ptr<GameSession> session = GameSession::Start(options, error);
   if (!session) return RefusedStart(error);

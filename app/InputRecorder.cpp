@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Base64.h"
+
 namespace zelvorn_app {
 
 namespace {
@@ -17,7 +19,7 @@ std::string Exact(T value) {
 }  // namespace
 
 std::unique_ptr<InputRecorder> InputRecorder::Create(const std::filesystem::path& file, uint64_t seed, double frameTime,
-                                                     std::string& error) {
+                                                     const std::vector<DataFile>& dataFolder, std::string& error) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "cannot write the recording " + file.string();
@@ -25,7 +27,10 @@ std::unique_ptr<InputRecorder> InputRecorder::Create(const std::filesystem::path
   }
   out << "# A recorded zelvorn session; replay it with: zelvorn run --script " << file.filename().string() << "\n"
       << "seed " << seed << "\n"
-      << "dt " << Exact(frameTime) << std::endl;
+      << "dt " << Exact(frameTime) << "\n";
+  if (!dataFolder.empty()) out << "# The data folder as the session found it:\n";
+  for (const DataFile& data : dataFolder) out << "file " << data.name << ' ' << EncodeBase64(data.bytes) << '\n';
+  out.flush();
   return std::unique_ptr<InputRecorder>(new InputRecorder(std::move(out)));
 }
 

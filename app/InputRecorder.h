@@ -8,8 +8,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AdTouch.h"
+#include "app/InputScript.h"
 #include "engine/core/FrameInput.h"
 
 namespace zelvorn_app {
@@ -17,9 +19,10 @@ namespace zelvorn_app {
 class InputRecorder {
  public:
   // Creates (or empties) `file` and writes the head, or nullptr with `error` naming the file.
-  // `frameTime` is the fixed seconds per frame the session runs at.
+  // `frameTime` is the fixed seconds per frame the session runs at; `dataFolder` the files the
+  // session starts from, so that the replay starts from them too.
   static std::unique_ptr<InputRecorder> Create(const std::filesystem::path& file, uint64_t seed, double frameTime,
-                                               std::string& error);
+                                               const std::vector<DataFile>& dataFolder, std::string& error);
 
   // The inputs of frame `frame` (1-based, rising), as the engine takes them; an empty one
   // writes nothing. Each line reaches the file at once, so a crash keeps what came before it.

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "app/AdTouch.h"
+#include "app/Base64.h"
 #include "app/GameKeys.h"
 
 namespace zelvorn_app {
@@ -51,6 +52,11 @@ class LineReader {
       std::getline(words, rest);
       return TakeSetting(first, Trim(rest));
     }
+    if (first == "file") {
+      std::string name, content, extra;
+      words >> name >> content >> extra;
+      return TakeFile(name, content, extra);
+    }
     words >> verb;
     std::getline(words, rest);
     ScriptEvent event;
@@ -62,6 +68,17 @@ class LineReader {
  private:
   ScriptError Fail(const std::string& why) const {
     return ScriptError(name_ + ":" + std::to_string(number_) + ": " + why + ": \"" + line_ + "\"");
+  }
+
+  void TakeFile(const std::string& name, const std::string& content, const std::string& extra) {
+    // Only a plain name: a recording from elsewhere must not write outside the replay's folder.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos || !extra.empty())
+      throw Fail("file takes a plain file name and its content in base64");
+    for (const DataFile& file : script_.dataFolder)
+      if (file.name == name) throw Fail("the file " + name + " is given twice");
+    std::optional<std::string> bytes = DecodeBase64(content);
+    if (!bytes) throw Fail("the content of " + name + " is not base64");
+    script_.dataFolder.push_back({name, std::move(*bytes)});
   }
 
   void TakeSetting(const std::string& name, const std::string& value) {

@@ -7,7 +7,8 @@
 // a script gives its times one way or the other, in order. "key space" taps at the centre, as the
 // space bar does in the window. Two lines without a time set the session: "seed <integer>" and
 // "dt <seconds per frame>" (a recording starts with them, so that it replays as it was played).
-// "#" starts a comment.
+// "file <name> <base64>" holds a file of the data folder as it was when a recording started; a
+// replay starts from those files. "#" starts a comment.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,15 +30,21 @@ struct ScriptEvent {
   bool focused = true;             // focus: gained (true) or lost (false)
 };
 
+struct DataFile {
+  std::string name;   // a plain file name, no folder
+  std::string bytes;  // its whole content
+};
+
 // The frame times a session takes, in seconds: shorter ones make a short run endless (a second at
 // 1e-300 s a frame is never over), longer ones step the game past what a frame can show.
 inline constexpr double kShortestFrameTime = 1e-4;
 inline constexpr double kLongestFrameTime = 1.0;
 
 struct InputScript {
-  std::optional<uint64_t> seed;     // "seed" line
-  std::optional<double> frameTime;  // "dt" line, seconds per frame, within kShortestFrameTime..kLongestFrameTime
-  std::vector<ScriptEvent> events;  // in time order
+  std::optional<uint64_t> seed;      // "seed" line
+  std::optional<double> frameTime;   // "dt" line, seconds per frame, within kShortestFrameTime..kLongestFrameTime
+  std::vector<DataFile> dataFolder;  // "file" lines; empty when the script carries no data folder
+  std::vector<ScriptEvent> events;   // in time order
 };
 
 // A malformed line: the message names the file and the line number.

@@ -6,24 +6,47 @@ namespace zelvorn_app {
 
 namespace {
 
-// <prefix>/share/zelvorn when this program runs as <prefix>/bin/zelvorn and that folder exists.
-std::filesystem::path InstalledShare() {
+const std::filesystem::path kShare = std::filesystem::path("share") / "games" / "zelvorn";
+
+std::filesystem::path ProgramFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  std::filesystem::path share = program.parent_path().parent_path() / "share" / "zelvorn";
-  return std::filesystem::is_directory(share / "assets", error) ? share : std::filesystem::path();
+  return error ? std::filesystem::path() : program.parent_path();
 }
 
-std::filesystem::path FromShareOr(const std::filesystem::path& relative, const char* sourceTree) {
-  const std::filesystem::path share = InstalledShare();
-  return share.empty() ? std::filesystem::path(sourceTree) : share / relative;
+// Empty when no folder above the program has the game's assets.
+std::filesystem::path GameFiles() {
+  std::error_code error;
+  for (std::filesystem::path folder = ProgramFolder(); !folder.empty(); folder = folder.parent_path()) {
+    if (std::filesystem::is_directory(folder / kShare / "assets", error)) return folder / kShare;
+    if (folder == folder.root_path()) break;
+  }
+  return {};
+}
+
+std::filesystem::path GameFilesOrThrow(const char* option) {
+  std::filesystem::path files = GameFiles();
+  if (files.empty())
+    throw MissingGameFiles("cannot find the game's files: no " + (kShare / "assets").string() + " in " +
+                           ProgramFolder().string() + " or a folder above it (reinstall, or name them with " + option +
+                           ")");
+  return files;
 }
 
 }  // namespace
 
-std::filesystem::path DefaultAssetsFolder() { return FromShareOr("assets", ZELVORN_SOURCE_ASSETS); }
+std::filesystem::path AssetsFolder(const std::filesystem::path& given) {
+  return given.empty() ? GameFilesOrThrow("--assets") / "assets" : given;
+}
 
-std::filesystem::path DefaultSettingsFile() { return FromShareOr("config/settings.json", ZELVORN_DEFAULT_SETTINGS); }
+std::filesystem::path SchemaFolder(const std::filesystem::path& givenAssets) {
+  const std::filesystem::path files = GameFiles();
+  if (!files.empty()) return files / "assets" / "schema";
+  return AssetsFolder(givenAssets) / "schema";
+}
+
+std::filesystem::path SettingsFile(const std::filesystem::path& given) {
+  return given.empty() ? GameFilesOrThrow("--settings") / "config" / "settings.json" : given;
+}
 
 }  // namespace zelvorn_app

@@ -17,9 +17,8 @@ CLI::App* AddWiringCommand(CLI::App& app, WiringOptions& options) {
 }
 
 int RunWiring(const WiringOptions& options) {
-  const std::filesystem::path assets = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
   try {
-    std::cout << WiringPage(options.scene, SceneWiring(assets, options.scene));
+    std::cout << WiringPage(options.scene, SceneWiring(AssetsFolder(options.assets), options.scene));
     return 0;
   } catch (const std::runtime_error& error) {
     std::cerr << "zelvorn wiring: " << error.what() << "\n";

@@ -25,9 +25,10 @@ mapfile -t programs < <(find "$build/bench" -path '*/CMakeFiles' -prune -o -type
 for program in "${programs[@]}"; do
   name="$(basename "$program")"
   echo "== $name"
-  # Google Benchmark 1.7 takes the minimum time as plain seconds ("0.2", not "0.2s").
+  # Google Benchmark 1.7 takes the minimum time as plain seconds ("0.2", not "0.2s"). Debian's
+  # library was built without NDEBUG and says so on every run; our programs are Release builds.
   if ! "$program" --benchmark_min_time="$min_time" --benchmark_out="$results/$name.json" \
-      --benchmark_out_format=json "$@"; then
+      --benchmark_out_format=json "$@" 2>&1 | grep -v '^\*\*\*WARNING\*\*\* Library was built as DEBUG'; then
     failed+=("$name")
   fi
 done

@@ -72,7 +72,10 @@ function(zelvorn_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ZELVORN_ROOT}
     PROPERTIES LABELS "${ARG_LABELS}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    # The names the tests give their parameters, not the values printed: a value without a
+    # printer prints its bytes, pointers included, and the names changed between builds.
+    NO_PRETTY_VALUES)
 endfunction()
 
 # Adds each listed folder that has a CMakeLists.txt, in order.

@@ -13,7 +13,7 @@
 namespace Zelvorn {
 
 namespace {
-constexpr const char* kLevelKey = "Levels_Levels_System";
+constexpr const char* kLevelKey = LevelSystem::kStoredLevelKey;
 constexpr const char* kRandomKey = "Random_bool_LS";
 }  // namespace
 

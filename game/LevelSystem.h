@@ -23,6 +23,8 @@ class LevelSystem : public engine::Component {
  public:
   // Its fields and operations as scene files name them.
   static void Describe(engine::TypeRegistration<LevelSystem> type);
+  // The stored preference that holds the level reached, 0-based.
+  static constexpr const char* kStoredLevelKey = "Levels_Levels_System";
 
   bool initializeOnStart = false;                      // read stored progress and spawn on creation
   bool randomizeLevelsAfterLastLevel = false;          // random order; replaced by the stored flag if any

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 format="${CLANG_FORMAT:-clang-format}"
-command -v "$format" >/dev/null || { echo "check-format: $format not found (apt-get install clang-format)"; exit 2; }
+command -v "$format" >/dev/null || { echo "check-format: $format not found (scripts/install-deps.sh format)"; exit 2; }
 
 status=0
 while IFS= read -r -d '' file; do

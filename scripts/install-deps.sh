@@ -1,21 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the window and the terminal view need on a
-# minimal Debian 12 (scripts/fresh-machine.sh checks that on one); does nothing when every one of
-# them is already there. Needs root or sudo only when something is missing.
+# Installs the Debian packages one kind of work needs on a minimal Debian 12 (scripts/fresh-machine.sh
+# checks that on one), and nothing for the kinds not asked for:
+#
+#   scripts/install-deps.sh play      build the game and play it in the terminal
+#   scripts/install-deps.sh window    what the game's window adds (SDL, OpenGL with Mesa and its LLVM)
+#   scripts/install-deps.sh test      play and window, plus the tests, the benchmarks, the offscreen display
+#   scripts/install-deps.sh fuzz      test, plus clang 16 for the libFuzzer targets
+#   scripts/install-deps.sh format    clang-format, for scripts/check-format.sh
+#   scripts/install-deps.sh all       every one of them (CI)
+#
+# Does nothing when every package is already there; needs root or sudo only when one is missing.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build make pkg-config python3 python3-jsonschema clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libglm-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
-  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libasound2-dev libncurses-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0
-  clang-16 libclang-rt-16-dev
-  time
+play=(
+  g++ cmake ninja-build make pkg-config
+  libbullet-dev libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libglm-dev libncurses-dev ncurses-term
 )
+window=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libasound2-dev libgl1-mesa-dri libegl-mesa0)
+# The HTTP test servers' library asks for its TLS and compression libraries at configure time.
+test=(
+  python3 python3-jsonschema libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev zlib1g-dev
+  libbrotli-dev xvfb xauth time
+)
+fuzz=(clang-16 libclang-rt-16-dev)
+format=(clang-format)
+
+packages=()
+for group in "${@:-test}"; do
+  case "$group" in
+    play) packages+=("${play[@]}") ;;
+    window) packages+=("${window[@]}") ;;
+    test) packages+=("${play[@]}" "${window[@]}" "${test[@]}") ;;
+    fuzz) packages+=("${play[@]}" "${window[@]}" "${test[@]}" "${fuzz[@]}") ;;
+    format) packages+=("${format[@]}") ;;
+    all) packages+=("${play[@]}" "${window[@]}" "${test[@]}" "${fuzz[@]}" "${format[@]}") ;;
+    *)
+      echo "install-deps: unknown group \"$group\" (play, window, test, fuzz, format or all)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
@@ -23,11 +50,12 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=""
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-  sudo="sudo"
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Through env, because sudo drops the caller's environment: debconf would ask its questions.
+as_root+=(env DEBIAN_FRONTEND=noninteractive)
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

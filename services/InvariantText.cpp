@@ -13,12 +13,19 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about a literal + std::string.
+std::string Quoted(std::string_view text, std::string_view words, std::string_view type) {
+  std::string message = "\"";
+  message.append(text).append("\" ").append(words).append(type);
+  return message;
+}
+
 ConversionFailure NotA(std::string_view text, std::string_view type) {
-  return {"FormatError", "\"" + std::string(text) + "\" is not a " + std::string(type)};
+  return {"FormatError", Quoted(text, "is not a ", type)};
 }
 
 ConversionFailure OutsideRange(std::string_view text, std::string_view type) {
-  return {"OverflowError", "\"" + std::string(text) + "\" is outside the range of a " + std::string(type)};
+  return {"OverflowError", Quoted(text, "is outside the range of a ", type)};
 }
 
 // Parses a number of type N from white-space-trimmed text with an optional leading sign;
@@ -30,7 +37,8 @@ Conversion<N> ParseNumber(std::string_view text, std::string_view type, Format..
   if (negative || digits.starts_with('+')) digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '-' || digits.front() == '+') return NotA(text, type);
   // Negative integers parse with their sign, so that the most negative value stays in range.
-  std::string signedDigits = (negative ? "-" : "") + std::string(digits);
+  std::string signedDigits(negative ? "-" : "");
+  signedDigits.append(digits);
   N value{};
   const char* end = signedDigits.data() + signedDigits.size();
   auto [stop, error] = std::from_chars(signedDigits.data(), end, value, format...);

@@ -11,7 +11,9 @@
 #include "app/CombineMeshesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/InstallLayout.h"
 #include "app/PlayOptions.h"
+#include "app/ResetCommand.h"
 #include "app/WiringCommand.h"
 #include "app/editor/EditCommand.h"
 #ifdef ZELVORN_HAS_TERMINAL
@@ -70,6 +72,12 @@ void AddSessionOptions(CLI::App& command, zelvorn_app::SessionOptions& o) {
                      "Data folder (stored preferences, files); default $ZELVORN_DATA_DIR, else $XDG_DATA_HOME/zelvorn");
   command.add_option("--trace", o.trace, "Write the run trace here, one JSON object a line");
   command.add_option("--dump", o.dump, "Write the final state here: objects and stored preferences");
+  command
+      .add_option("--level", o.level,
+                  "Start at this level (1 = the first), kept in the data folder as the level reached: for a level "
+                  "author, with a --data-dir of its own")
+      ->check(CLI::Range(1, 100000));
+  command.add_flag("--verbose", o.verbose, "Print the game's information lines too, not only its warnings and errors");
   command.add_option("--assets", o.assets, "Assets folder (default: the one installed with the game)");
   command.add_option("--settings", o.settings,
                      "Deployment settings: analytics key, ad unit identifiers, service backends and faults "
@@ -174,6 +182,8 @@ int Main(int argc, char** argv) {
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
   zelvorn_app::WiringOptions wiringOptions;
   CLI::App* wiring = zelvorn_app::AddWiringCommand(app, wiringOptions);
+  zelvorn_app::ResetOptions resetOptions;
+  CLI::App* reset = zelvorn_app::AddResetCommand(app, resetOptions);
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -188,6 +198,7 @@ int Main(int argc, char** argv) {
   if (*edit) return zelvorn_editor::RunEdit(editOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
   if (*wiring) return zelvorn_app::RunWiring(wiringOptions);
+  if (*reset) return zelvorn_app::RunReset(resetOptions);
   return Play(playOptions, terminal, argv);
 }
 
@@ -196,6 +207,9 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return Main(argc, argv);
+  } catch (const zelvorn_app::MissingGameFiles& e) {
+    std::cerr << "zelvorn: " << e.what() << '\n';
+    return 2;
   } catch (const std::filesystem::filesystem_error& e) {  // a path no earlier check caught
     std::cerr << "error: " << e.what() << '\n';
     return 2;

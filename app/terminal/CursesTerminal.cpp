@@ -76,13 +76,25 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(TerminalSignals& signals, s
   }
   // Only the character type: numbers in the game's texts and traces keep the "C" locale.
   std::setlocale(LC_CTYPE, "");
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) {
+    error = "TERM is not set (a terminal emulator sets it; most work with TERM=xterm-256color)";
+    return nullptr;
+  }
   screen* handle = newterm(nullptr, stdout, stdin);
   if (!handle) {
-    const char* term = std::getenv("TERM");
-    error = std::string("ncurses cannot drive the terminal type \"") + (term ? term : "") + "\"";
+    error = std::string("ncurses knows no terminal type \"") + term +
+            "\" (install ncurses-term, which describes more of them, or try TERM=xterm-256color)";
     return nullptr;
   }
   std::unique_ptr<CursesTerminal> terminal(new CursesTerminal(handle));
+  // A terminal that cannot place the cursor ("dumb", a plain pipe-like console) would get the
+  // frame as scrolling garbage.
+  if (Capability("cup").empty()) {
+    error = std::string("the terminal type \"") + term +
+            "\" cannot place the cursor (in a terminal emulator, try TERM=xterm-256color)";
+    return nullptr;
+  }
   cbreak();  // keys at once; Ctrl-C still raises SIGINT
   noecho();
   nonl();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ConsoleLog.h"
 #include "app/terminal/CursesTerminal.h"
 #include "app/terminal/TerminalLoop.h"
 #include "engine/platform/Log.h"
@@ -18,9 +19,10 @@ bool Named(const char* variable) {
   return value && *value;
 }
 
-void PrintHeld(const engine::LogCapture& held) {
+void PrintHeld(const engine::LogCapture& held, bool verbose) {
   for (const engine::LogLine& line : held.Lines())
-    std::cerr << engine::LogLevelName(line.level) << ": " << line.text << '\n';
+    if (zelvorn_app::ConsoleLog::Shows(line.level, verbose))
+      std::cerr << engine::LogLevelName(line.level) << ": " << line.text << '\n';
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ int RunTerminal(const zelvorn_app::PlayOptions& options) {
   }
   session.reset();
   terminal.reset();
-  PrintHeld(held);
+  PrintHeld(held, options.verbose);
   if (exitCode != 0) std::cerr << error << '\n';
   return exitCode;
 }

@@ -6,6 +6,7 @@
 
 #include "app/ArrowKeyRouting.h"
 #include "app/AutoplayBot.h"
+#include "app/ConsoleLog.h"
 #include "app/FramePacer.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/AudioDevice.h"
@@ -40,6 +41,7 @@ constexpr const char* kKeyHelp =
 }  // namespace
 
 int RunPlay(const zelvorn_app::PlayOptions& options) {
+  const zelvorn_app::ConsoleLog console(options.verbose);
   std::string error;
   // Bounded runs (checks, screenshots) go as fast as they can; a player's session is capped.
   const bool capped = !options.frames;

@@ -12,6 +12,26 @@ bool NoDisplayAtAll() {
   return !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
 
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// The display the environment names, as the player would recognise it.
+std::string NamedDisplay() {
+  if (Named("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+  return std::string("DISPLAY=") + (Named("DISPLAY") ? std::getenv("DISPLAY") : "");
+}
+
+// Only the drivers of the display that is named, unless the player chose one: otherwise an
+// unreachable display ends in the offscreen driver, a game nobody sees that never ends.
+void KeepToTheNamedDisplay() {
+  if (Named("SDL_VIDEODRIVER")) return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, Named("WAYLAND_DISPLAY") && Named("DISPLAY") ? "wayland,x11"
+                                    : Named("WAYLAND_DISPLAY")                   ? "wayland"
+                                                                                 : "x11");
+}
+
 engine::Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 // SDL's video and its OpenGL library start once and stay for the process's life: unloading
@@ -19,7 +39,11 @@ engine::Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<f
 // them is what a process that opens a window again (the tests) wants anyway. "" when they run.
 const std::string& StartVideo() {
   static const std::string failure = []() -> std::string {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("SDL cannot open a video device: ") + SDL_GetError();
+    KeepToTheNamedDisplay();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (Named("SDL_VIDEODRIVER")) return std::string("SDL cannot open a video device: ") + SDL_GetError();
+      return "cannot reach the display " + NamedDisplay() + " (" + SDL_GetError() + ")";
+    }
     if (SDL_GL_LoadLibrary(nullptr) != 0) return std::string("SDL cannot load OpenGL: ") + SDL_GetError();
     return "";
   }();

@@ -11,15 +11,14 @@
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 
-#ifndef ZELVORN_ASSETS_DIR
-#define ZELVORN_ASSETS_DIR "assets"
-#endif
-
 namespace engine {
 
 namespace {
 
 Engine* current = nullptr;
+
+// Relative to the working folder: whoever runs the engine elsewhere names its assets.
+constexpr const char* kAssetsFolder = "assets";
 
 // SQLite's name for a database that lives in memory only: no file is ever made for it.
 constexpr const char* kMemoryStore = ":memory:";
@@ -36,10 +35,9 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : assetsFolder_(settings.assetsFolder.empty() ? std::filesystem::path(ZELVORN_ASSETS_DIR) : settings.assetsFolder),
-      schemaFile_(settings.schemaFile.empty()
-                      ? std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "scene.schema.json"
-                      : settings.schemaFile),
+    : assetsFolder_(settings.assetsFolder.empty() ? std::filesystem::path(kAssetsFolder) : settings.assetsFolder),
+      schemaFile_(settings.schemaFile.empty() ? std::filesystem::path(kAssetsFolder) / "schema" / "scene.schema.json"
+                                              : settings.schemaFile),
       dataFolder_(std::move(settings.dataFolder)),
       routines_(std::make_unique<RoutineList>(time_)),
       deferred_(std::make_unique<DeferredCalls>(time_)) {

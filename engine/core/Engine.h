@@ -52,11 +52,12 @@ class DeferredCalls;
 
 struct EngineSettings {
   // Where scene files are read from (by SceneLoader, which the engine only passes them to).
-  std::filesystem::path assetsFolder;  // default: the source tree's assets/
+  std::filesystem::path assetsFolder;  // default: assets/ in the working folder
   // Empty: none, and nothing reaches the disk: stored preferences live in memory for the
   // engine's lifetime, and the files of the data folder are neither read nor written (tests).
   std::filesystem::path dataFolder;
-  std::filesystem::path schemaFile;  // empty: <assets>/schema/scene.schema.json
+  // Empty: <assets>/schema/scene.schema.json. The other schemas (build list, mesh) sit beside it.
+  std::filesystem::path schemaFile;
 };
 
 class Engine {

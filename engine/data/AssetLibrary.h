@@ -39,6 +39,7 @@ class AssetLibrary {
   std::filesystem::path BuildListPath() const { return root_ / "build.json"; }
   // The build list's schema, beside the scene schema.
   std::filesystem::path BuildSchemaPath() const { return schemaFile_.parent_path() / "build.schema.json"; }
+  std::filesystem::path MeshSchemaPath() const { return schemaFile_.parent_path() / "mesh.schema.json"; }
 
  private:
   const Blueprint* LoadLogged(const std::filesystem::path& path, bool wantScene);

@@ -20,8 +20,7 @@ std::shared_ptr<const Mesh> MeshAssets::Get(const std::string& assetPath) {
   try {
     // The schema travels with the game, not with each assets folder (as the scene schema does).
     if (!schema_)
-      schema_ = std::make_unique<JsonSchema>(
-          JsonSchema::FromFile(std::filesystem::path(ZELVORN_ASSETS_DIR) / "schema" / "mesh.schema.json"));
+      schema_ = std::make_unique<JsonSchema>(JsonSchema::FromFile(engine::Assets(engine_).MeshSchemaPath()));
     mesh = std::make_shared<const Mesh>(ReadMeshFile(root / assetPath, *schema_));
   } catch (const std::exception& error) {
     LogError(std::string("mesh asset refused: ") + error.what());

@@ -1,6 +1,6 @@
 #pragma once
-// Mesh asset files: the merged meshes level authors make with `zelvorn combine-meshes`, named by
-// a MeshFilter's "mesh" field. JSON checked against assets/schema/mesh.schema.json:
+// Mesh asset files: the merged meshes level authors make with the game's mesh combiner, named by
+// a MeshFilter's "mesh" field. JSON checked against the mesh schema beside the scene schema:
 //
 //   { "type": "mesh", "name": "merged", "indexFormat": "uint16" | "uint32",
 //     "positions": [x, y, z, ...], "normals": [x, y, z, ...], "uvs": [u, v, ...],

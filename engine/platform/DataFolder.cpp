@@ -16,29 +16,32 @@ std::optional<std::filesystem::path> NonEmpty(const char* value) {
   return std::filesystem::path(value);
 }
 
-std::filesystem::path ChooseDataFolder(std::optional<std::filesystem::path> fromFlag, const EnvironmentLookup& lookup) {
-  if (fromFlag && !fromFlag->empty()) {
-    return *fromFlag;
-  }
-  if (auto explicitFolder = NonEmpty(lookup("ZELVORN_DATA_DIR"))) {
-    return *explicitFolder;
-  }
-  if (auto xdgDataHome = NonEmpty(lookup("XDG_DATA_HOME")); xdgDataHome && xdgDataHome->is_absolute()) {
-    return *xdgDataHome / "zelvorn";
-  }
-  if (auto home = NonEmpty(lookup("HOME"))) {
-    return *home / ".local" / "share" / "zelvorn";
-  }
-  LogWarning("no data folder given and $HOME is not set; using ./zelvorn-data");
-  return "zelvorn-data";
-}
-
 }  // namespace
 
 const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
 
-ResolvedDataFolder ResolveDataFolder(std::optional<std::filesystem::path> fromFlag, const EnvironmentLookup& lookup) {
-  ResolvedDataFolder resolved{ChooseDataFolder(std::move(fromFlag), lookup), {}};
+std::filesystem::path ChooseDataFolder(std::optional<std::filesystem::path> fromFlag, const DataFolderNames& names,
+                                       const EnvironmentLookup& lookup) {
+  if (fromFlag && !fromFlag->empty()) {
+    return *fromFlag;
+  }
+  if (auto explicitFolder = NonEmpty(lookup(names.variable.c_str()))) {
+    return *explicitFolder;
+  }
+  if (auto xdgDataHome = NonEmpty(lookup("XDG_DATA_HOME")); xdgDataHome && xdgDataHome->is_absolute()) {
+    return *xdgDataHome / names.folder;
+  }
+  if (auto home = NonEmpty(lookup("HOME"))) {
+    return *home / ".local" / "share" / names.folder;
+  }
+  const std::string local = names.folder + "-data";
+  LogWarning("no data folder given and $HOME is not set; using ./" + local);
+  return local;
+}
+
+ResolvedDataFolder ResolveDataFolder(std::optional<std::filesystem::path> fromFlag, const DataFolderNames& names,
+                                     const EnvironmentLookup& lookup) {
+  ResolvedDataFolder resolved{ChooseDataFolder(std::move(fromFlag), names, lookup), {}};
   std::error_code error;
   std::filesystem::create_directories(resolved.path, error);
   if (!error && !std::filesystem::is_directory(resolved.path, error) && !error)

@@ -90,7 +90,8 @@ void AdMediation::ShowRewarded(const std::string& adUnitId, const std::string&, 
 
 void AdMediation::Show(FullScreenSlot& slot) {
   if (SlotOnScreen()) {
-    engine::LogWarning("ad mediation: a full-screen ad is already on screen; the show is ignored");
+    // The game asking twice (a button pressed under the popup) is no fault of the player.
+    engine::LogInfo("ad mediation: a full-screen ad is already on screen; the show is ignored");
     return;
   }
   if (!slot.IsReady()) {

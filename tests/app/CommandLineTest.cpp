@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "tests/app/RunZelvorn.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -74,6 +75,7 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       {"run --trace @/no/trace.jsonl --data-dir @/data", 2, "error: cannot write the trace file @/no/trace.jsonl"},
       {"run --dump @/no/dump.json --data-dir @/data", 2, "error: cannot write the dump file @/no/dump.json"},
       {"run --assets @/no-assets --data-dir @/data", 2, "error: the assets folder @/no-assets is not a folder"},
+      {"check --assets @", 2, "zelvorn check: no level templates in @/templates/levels (name the templates to check"},
       {"combine-meshes @/file Level -o @/out.json --type bogus", 2,
        "error: --type: bogus not in {ignore-box-colliders,combine-all}", false},
       // The summary line; "key space" taps as the space bar does.
@@ -103,6 +105,38 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
     if (c.exitCode == 0 && std::string(c.arguments).starts_with("run")) {
       EXPECT_EQ(Lines(out), 1u) << "one summary line: " << out;
     }
+  }
+}
+
+// A place that cannot show the game: one line that names it and what to do, not a game nobody
+// sees or a screen of garbage.
+TEST(CommandLine, APlaceThatCannotShowTheGameIsNamedWithItsFix) {
+  const engine::test::TempFolder temp;
+  struct Where {
+    std::string environment;  // for env(1)
+    bool terminal;            // on a pseudo-terminal, asking for the terminal view
+    std::string line;
+  };
+  std::vector<Where> cases = {
+      {"TERM=dumb", true,
+       "the terminal type \"dumb\" cannot place the cursor (in a terminal emulator, try TERM=xterm-256color)"},
+      {"TERM=no-such-terminal", true, "ncurses knows no terminal type \"no-such-terminal\" (install ncurses-term"},
+      {"-u TERM", true, "TERM is not set"},
+  };
+#ifdef ZELVORN_WINDOW_BUILT
+  cases.push_back({"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:7331", false,
+                   "cannot open a window: cannot reach the display DISPLAY=:7331"});
+#endif
+  for (const Where& where : cases) {
+    SCOPED_TRACE(where.environment);
+    const std::string play = std::string(ZELVORN_BINARY) + " play --frames 3 --data-dir " + (temp / "data").string() +
+                             (where.terminal ? " --terminal" : "");
+    const std::string command = "env " + where.environment + " " +
+                                (where.terminal ? "script -qec '" + play + "' /dev/null" : play) + " >" +
+                                (temp / "out").string() + " 2>&1 </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3) << ReadFile(temp / "out");
+    EXPECT_NE(ReadFile(temp / "out").find(where.line), std::string::npos) << ReadFile(temp / "out");
   }
 }
 

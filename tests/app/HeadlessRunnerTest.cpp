@@ -6,6 +6,7 @@
 #include <regex>
 #include <vector>
 
+#include "app/Base64.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "tests/app/RunZelvorn.h"
@@ -49,6 +50,24 @@ TEST_F(HeadlessRunner, SameArgumentsGiveTheSameTraceBytes) {
     last = event["event"];
   }
   EXPECT_EQ(last, "end");
+}
+
+TEST_F(HeadlessRunner, TheConsoleHasTheSummaryAloneUnlessVerbose) {
+  const std::string run = "run --frames 30 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunZelvorn(run, dir / "out"), 0);
+  EXPECT_EQ(ReadFile(dir / "out"),
+            "scene 0 (scenes/level.json), level 1, 30 frames, 0 pastes: still in play (the run's time was up)\n");
+  ASSERT_EQ(RunZelvorn(run + " --verbose", dir / "out"), 0);
+  EXPECT_NE(ReadFile(dir / "out").find("info: "), std::string::npos) << ReadFile(dir / "out");
+}
+
+TEST_F(HeadlessRunner, ALevelAuthorStartsAtTheLevelAskedAndTheFolderKeepsIt) {
+  const std::string run = "run --frames 2 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunZelvorn(run + " --level 4", dir / "out"), 0) << ReadFile(dir / "out");
+  EXPECT_NE(ReadFile(dir / "out").find(", level 4, "), std::string::npos) << ReadFile(dir / "out");
+  ASSERT_EQ(RunZelvorn(run, dir / "out"), 0);
+  EXPECT_NE(ReadFile(dir / "out").find(", level 4, "), std::string::npos) << ReadFile(dir / "out");
+  EXPECT_EQ(RunZelvorn(run + " --level 0", dir / "out"), 2);
 }
 
 TEST_F(HeadlessRunner, MalformedScriptLineIsRefusedWithItsNumber) {
@@ -160,6 +179,15 @@ TEST(InputScript, LinesAreParsedOrRefused) {
       {"dt 2", "dt takes seconds from 0.0001 to 1"},
       {"dt nan", "dt takes seconds from 0.0001 to 1"},
       {"dt 0.0001", ""},
+      {"file prefs.sqlite3 U1FMaXRl", ""},
+      {"file sessions.txt MQo=\nfile install_id.txt", ""},  // an empty file
+      {"file", "file takes a plain file name and its content in base64"},
+      {"file ../prefs.sqlite3 MQo=", "file takes a plain file name"},
+      {"file .. MQo=", "file takes a plain file name"},
+      {"file sessions.txt MQo= more", "file takes a plain file name"},
+      {"file sessions.txt MQ*=", "the content of sessions.txt is not base64"},
+      {"file sessions.txt MQo", "the content of sessions.txt is not base64"},
+      {"file a MQo=\nfile a MQo=", "the file a is given twice"},
   };
   for (const ScriptCase& c : cases) {
     try {
@@ -171,6 +199,21 @@ TEST(InputScript, LinesAreParsedOrRefused) {
     }
   }
   EXPECT_THROW(zelvorn_app::ParseInputScript("2 tap\n1 tap", "s.txt"), zelvorn_app::ScriptError) << "time goes back";
+}
+
+TEST(InputScript, ADataFolderFileComesBackByteForByte) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  for (size_t length : {0u, 1u, 2u, 3u, 256u}) {  // each padding, and every byte value
+    const std::string file = bytes.substr(0, length);
+    const std::string text = zelvorn_app::EncodeBase64(file);
+    EXPECT_EQ(zelvorn_app::DecodeBase64(text), file) << length;
+    const zelvorn_app::InputScript script = zelvorn_app::ParseInputScript("file x " + text + "\n", "r.txt");
+    ASSERT_EQ(script.dataFolder.size(), 1u);
+    EXPECT_EQ(script.dataFolder[0].bytes, file) << length;
+  }
+  EXPECT_EQ(zelvorn_app::EncodeBase64("1\n"), "MQo=");
+  EXPECT_EQ(zelvorn_app::DecodeBase64("M=o="), std::nullopt);
 }
 
 TEST(InputScript, ARecordingsSettingsFramesAndPointsComeBackExactly) {

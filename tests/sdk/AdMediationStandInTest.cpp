@@ -147,7 +147,7 @@ TEST_F(AdMediationStandInTest, TheViewerClosesEarlyOrWatchesAsTold) {
       << "watching overrides the settings' early close";
 }
 
-TEST_F(AdMediationStandInTest, AShowWithoutAReadyAdOrOverAnotherAdRaisesNothingAndWarns) {
+TEST_F(AdMediationStandInTest, AShowWithoutAReadyAdWarnsAndOneOverAnotherAdIsIgnoredQuietly) {
   Listen();
   sdk().Initialize();
   Seconds(0.1f);
@@ -166,7 +166,10 @@ TEST_F(AdMediationStandInTest, AShowWithoutAReadyAdOrOverAnotherAdRaisesNothingA
   Seconds(0.5f);
   EXPECT_EQ(heard, (std::vector<std::string>{"inter displayed", "inter revenue"}));
   EXPECT_TRUE(sdk().IsRewardedReady(kUnit)) << "the refused show leaves its ad ready";
-  EXPECT_EQ(Warnings(), 2u);
+  EXPECT_EQ(Warnings(), 1u) << "asking twice is the game's doing, not the player's: no warning";
+  EXPECT_EQ(
+      log.Count(engine::LogLevel::Info, "ad mediation: a full-screen ad is already on screen; the show is ignored"),
+      1u);
 }
 
 TEST_F(AdMediationStandInTest, EachFaultBreaksItsOwnStep) {

@@ -145,9 +145,8 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   // gold shortcut) at 7.5 s, 'c' at 8 s.
   fs::create_directories(temp / "data");
   std::ofstream(temp / "data" / "remote_config.json") << R"({"start_banner": 0, "sec_first_inter": 3})";
-  // A launch first gives the data folder its install id, which the replay's copy keeps.
+  // A launch first gives the data folder its install id, which the recording carries to the replay.
   ASSERT_EQ(app_test::RunZelvorn("run --frames 1 --data-dir " + (temp / "data").string(), temp / "first-out"), 0);
-  fs::copy(temp / "data", temp / "replay-data", fs::copy_options::recursive);
   options.scene = "0";
   options.dataDir = temp / "data";
   options.trace = temp / "trace.jsonl";
@@ -181,12 +180,13 @@ TEST_F(TerminalPlay, TheAdsShowAsTextAFullScreenAdTakesTheTapsUntilItsCloseButto
   EXPECT_NE(trace.find("\"what\":\"clicked\""), std::string::npos);
   EXPECT_NE(trace.find("\"what\":\"hidden\""), std::string::npos);
 
-  // The recording holds the touches on the ad, so the headless replay plays the same session.
+  // The recording holds the touches on the ad and the data folder, so the headless replay plays the
+  // same session with nothing else.
   const std::string recording = app_test::ReadFile(temp / "session.txt");
   EXPECT_NE(recording.find(" ad click\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find(" ad dismiss\n"), std::string::npos) << recording;
-  const std::string arguments = "run --scene 0 --script " + (temp / "session.txt").string() + " --data-dir " +
-                                (temp / "replay-data").string() + " --trace " + (temp / "replay.jsonl").string();
+  const std::string arguments =
+      "run --scene 0 --script " + (temp / "session.txt").string() + " --trace " + (temp / "replay.jsonl").string();
   ASSERT_EQ(app_test::RunZelvorn(arguments, temp / "replay-out"), 0) << app_test::ReadFile(temp / "replay-out");
   EXPECT_TRUE(app_test::ReadFile(temp / "replay.jsonl") == trace) << "the replay differs";
 }
@@ -207,8 +207,7 @@ TEST_F(TerminalPlay, ARecordedSessionReplaysHeadlessToTheSameTraceBytes) {
   EXPECT_NE(recording.find(" key up\n"), std::string::npos) << recording;
   EXPECT_NE(recording.find(" click /Canvas/Level Win Panel/Next Button\n"), std::string::npos) << recording;
 
-  fs::create_directories(temp / "run-data");
-  engine::Preferences::Open(temp / "run-data" / "prefs.sqlite3").SetInt("Levels_Levels_System", scenario::kWinZone);
+  // The level the session started on comes with the recording, into an empty folder.
   const std::string arguments = "run --scene " + options.scene + " --script " + (temp / "recording.txt").string() +
                                 " --data-dir " + (temp / "run-data").string() + " --trace " +
                                 (temp / "run.jsonl").string();

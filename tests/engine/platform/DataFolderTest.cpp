@@ -33,6 +33,8 @@ class FakeEnvironment {
   std::map<std::string, std::string> values_;
 };
 
+const DataFolderNames kNames{"ZELVORN_DATA_DIR", "zelvorn"};
+
 TEST(DataFolderTest, ChoosesTheFirstSourceThatIsSet) {
   struct Case {
     const char* name;
@@ -65,7 +67,7 @@ TEST(DataFolderTest, ChoosesTheFirstSourceThatIsSet) {
       flag = c.flag->empty() ? std::filesystem::path() : temp / *c.flag;
     }
 
-    const ResolvedDataFolder folder = ResolveDataFolder(flag, environment.Lookup());
+    const ResolvedDataFolder folder = ResolveDataFolder(flag, kNames, environment.Lookup());
 
     EXPECT_EQ(folder.path, temp / c.expected) << c.name;
     EXPECT_EQ(folder.error, "") << c.name;
@@ -80,7 +82,7 @@ TEST(DataFolderTest, AFileInThePlaceOfTheFolderOrAboveItIsNamedAndTheFolderStill
     const FakeEnvironment environment({{"ZELVORN_DATA_DIR", data}}, temp.Path());
     LogCapture log;
 
-    const ResolvedDataFolder folder = ResolveDataFolder(std::nullopt, environment.Lookup());
+    const ResolvedDataFolder folder = ResolveDataFolder(std::nullopt, kNames, environment.Lookup());
 
     EXPECT_EQ(folder.path, temp / (data + 2)) << data;
     EXPECT_NE(folder.error.find("cannot use the data folder " + folder.path.string() + ": "), std::string::npos)
