@@ -73,8 +73,9 @@ int RunEdit(const EditOptions& options) {
     return kExitUnreadable;
   }
   try {
-    const fs::path assets = options.assets.empty() ? zelvorn_app::DefaultAssetsFolder() : options.assets;
-    LevelChecker checker(assets, options.parts.empty() ? kLevelParts : options.parts);
+    LevelChecker checker(zelvorn_app::AssetsFolder(options.assets),
+                         zelvorn_app::SchemaFolder(options.assets) / "scene.schema.json",
+                         options.parts.empty() ? kLevelParts : options.parts);
     EditorSession session(OpenLevel(options.level));
     std::ifstream script(options.script);
     if (!script) throw EditorError(options.script.string() + ": cannot be read");

@@ -14,13 +14,8 @@
 
 namespace zelvorn_editor {
 
-namespace {
-
-const std::filesystem::path kSchema = "schema/scene.schema.json";
-
-}  // namespace
-
-LevelChecker::LevelChecker(const std::filesystem::path& assets, const std::filesystem::path& parts) {
+LevelChecker::LevelChecker(const std::filesystem::path& assets, const std::filesystem::path& schema,
+                           const std::filesystem::path& parts) {
   std::string error;
   const std::optional<std::string> text = engine::ReadTextFile(parts, &error);
   if (!text) throw EditorError(error);
@@ -28,11 +23,11 @@ LevelChecker::LevelChecker(const std::filesystem::path& assets, const std::files
   if (parts_.is_discarded() || !parts_.is_object())
     throw EditorError(parts.string() + ": not a JSON object of level parts");
   zelvorn_app::RegisterAllTypes();
-  library_ = std::make_unique<engine::AssetLibrary>(assets, assets / kSchema);
+  library_ = std::make_unique<engine::AssetLibrary>(assets, schema);
   try {
-    schema_ = std::make_unique<engine::JsonSchema>(engine::JsonSchema::FromFile(assets / kSchema));
+    schema_ = std::make_unique<engine::JsonSchema>(engine::JsonSchema::FromFile(schema));
   } catch (const std::exception& e) {
-    throw EditorError((assets / kSchema).string() + ": " + e.what());
+    throw EditorError(schema.string() + ": " + e.what());
   }
 }
 

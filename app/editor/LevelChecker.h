@@ -26,9 +26,10 @@ struct LevelVerdict {
 
 class LevelChecker {
  public:
-  // `assets`: the folder the level's shared templates load from; `parts`: the parts file's path.
-  // Throws EditorError when the parts file or the schema cannot be read.
-  LevelChecker(const std::filesystem::path& assets, const std::filesystem::path& parts);
+  // `assets`: the folder the level's shared templates load from; `schema`: the scene schema file;
+  // `parts`: the parts file. Throws EditorError when the parts file or the schema cannot be read.
+  LevelChecker(const std::filesystem::path& assets, const std::filesystem::path& schema,
+               const std::filesystem::path& parts);
   ~LevelChecker();
 
   const nlohmann::ordered_json& Parts() const { return parts_; }

@@ -30,7 +30,8 @@ EditorLevel LargestShippedLevel() {
 }
 
 void BM_ChangeToVerdictOnTheLargestLevel(benchmark::State& state) {
-  LevelChecker checker(kSource / "assets", kSource / "scripts/levels/parts.json");
+  LevelChecker checker(kSource / "assets", kSource / "assets/schema/scene.schema.json",
+                       kSource / "scripts/levels/parts.json");
   EditorSession session(LargestShippedLevel());
   const GridCell corner = session.Level().frame->max;  // a gold coin goes on and off a top corner
   const GridCell free{corner.x + 1, corner.y};

@@ -35,7 +35,8 @@ class EditorScriptTest : public ::testing::Test {
   }
 
   fs::path folder_;
-  LevelChecker checker_{editor_test::kSource / "assets", editor_test::kParts};
+  LevelChecker checker_{editor_test::kSource / "assets", editor_test::kSource / "assets/schema/scene.schema.json",
+                        editor_test::kParts};
   EditorSession session_;
   std::string errors_;
 };
