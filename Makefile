@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 WINDOW ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),ON,OFF)
 
 .PHONY: help deps configure configure-game build play test test-power-cut test-asan test-tsan bench fuzz install clean \
-  screenshots levels-gallery wiring-page web-deps web test-web
+  screenshots levels-gallery levels-curve wiring-page web-deps web test-web
 
 # `make` alone: what there is to make. `make play ARGS="--frames 120"` passes options to `zelvorn play`.
 help:
@@ -76,6 +76,11 @@ levels-gallery: build
 wiring-page: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zelvorn
 	$(BUILD)/app/zelvorn wiring scenes/level.json --assets assets > docs/scene-wiring.md
+
+# The difficulty curve measured on the human-like player: docs/levels/curve.md and curve.png.
+levels-curve: build
+	@scripts/install-deps.sh chart
+	python3 scripts/level-curve.py --zelvorn $(BUILD)/app/zelvorn
 
 bench:
 	@scripts/install-deps.sh test

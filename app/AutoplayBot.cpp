@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <ostream>
 
@@ -31,7 +33,8 @@ std::string LevelLabel() {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Engine& engine, double frameTime) : engine_(engine), frameTime_(frameTime) {}
+AutoplayBot::AutoplayBot(engine::Engine& engine, double frameTime, AutoplayOptions options)
+    : engine_(engine), frameTime_(frameTime), options_(options), reactions_(options.reaction, options.seed) {}
 
 bool AutoplayBot::AfterFrame() {
   const Zelvorn::GameController* level = Zelvorn::GameController::Instance();
@@ -93,16 +96,50 @@ void AutoplayBot::Play(const Zelvorn::GameController& level) {
     const levelcheck::LevelLayout layout = LayoutOfLiveLevel(engine_, level);
     newest_ = layout.newest;
     plan_ = levelcheck::FindWinningPath(layout).path;
+    sawPreviewOnPlan_ = false;
+    tapFrame_.reset();
   }
-  if (plan_.empty() || !level.cubeToPlace) return;
+  if (!level.cubeToPlace) return;
+  const bool human = options_.player == AutoplayOptions::Player::Human;
+  if (plan_.empty()) {
+    // No way to win from here. A person taps on rather than wait for ever, which ends the level.
+    if (human) TapLikeAPerson(true);
+    return;
+  }
   const engine::Vec3 preview = level.cubeToPlace->Position();
-  if (NearestCell(preview.x, preview.y, preview.z) != plan_.front()) {
+  const bool onPlan = NearestCell(preview.x, preview.y, preview.z) == plan_.front();
+  if (human) {
+    TapLikeAPerson(onPlan);
+    if (!onPlan && !tapFrame_) SteerTowardsPlan();
+    return;
+  }
+  if (!onPlan) {
     SteerTowardsPlan();
     return;
   }
   // Taps again next frame should this one not reach the game (a panel over the tap area); the
   // paste it makes brings a new plan.
   engine_.PendingInput().taps.push_back(kScreenCentre);
+}
+
+// The decision is made when the preview is seen arriving; the tap follows a reaction time later
+// whatever has happened since. A tap that pastes nothing (a panel took it) leaves the preview
+// where it was, so the next look decides again.
+void AutoplayBot::TapLikeAPerson(bool previewOnPlan) {
+  const uint64_t frame = engine_.GetTime().Frame();
+  if (tapFrame_) {
+    if (frame < *tapFrame_) return;
+    engine_.PendingInput().taps.push_back(kScreenCentre);
+    tapFrame_.reset();
+    sawPreviewOnPlan_ = false;
+    return;
+  }
+  if (previewOnPlan && !sawPreviewOnPlan_) {
+    // The tap goes in with the frame after `tapFrame_`, as the perfect bot's with the next one.
+    const auto wait = static_cast<uint64_t>(std::ceil(reactions_.Draw() / frameTime_ - 1e-9));
+    tapFrame_ = frame + (wait > 0 ? wait - 1 : 0);
+  }
+  sawPreviewOnPlan_ = previewOnPlan;
 }
 
 // While the arrow panel shows, a player need not wait for the preview: the arrow towards the
@@ -122,8 +159,19 @@ void AutoplayBot::SteerTowardsPlan() {
 void AutoplayBot::EndLevel(const Zelvorn::GameController& level, bool won) {
   AutoplayResult& result = results_.back();
   result.won = won;
-  result.pastes = level.cubeSpawner ? level.cubeSpawner->ChildCount() - initialCubes_ : 0;
+  // Counted from the taken cells: a loss blows the cubes off the spawner.
+  result.pastes = static_cast<int>(level.OccupiedPositions().size()) - initialCubes_;
   result.seconds = static_cast<double>(engine_.GetTime().Frame() - levelStartFrame_) * frameTime_;
+  if (options_.attempts > 0) {
+    if (static_cast<int>(results_.size()) >= options_.attempts) {
+      stage_ = Stage::Done;
+      return;
+    }
+    const engine::SceneObject& panel = won ? *level.levelWinPanel : *level.levelOverPanel;
+    engine_.PendingInput().clicks.push_back(panel.Path() + "/Restart Button");
+    stage_ = Stage::WaitingForLevel;
+    return;
+  }
   const bool roundDone = static_cast<int>(results_.size()) >= levelsToPlay_;
   if (!won || roundDone) {
     stage_ = Stage::Done;
@@ -137,6 +185,11 @@ void AutoplayBot::EndLevel(const Zelvorn::GameController& level, bool won) {
   stage_ = Stage::WaitingForLevel;
 }
 
+bool AutoplayBot::Succeeded() const {
+  if (options_.attempts > 0) return static_cast<int>(results_.size()) == options_.attempts && stage_ == Stage::Done;
+  return WonEveryLevel();
+}
+
 bool AutoplayBot::WonEveryLevel() const {
   return levelsToPlay_ > 0 && static_cast<int>(results_.size()) == levelsToPlay_ && results_.back().won;
 }
@@ -145,6 +198,11 @@ void AutoplayBot::Report(std::ostream& out) const {
   for (const AutoplayResult& r : results_)
     out << "autoplay: " << r.level << ": " << (r.won ? "won" : "lost") << " after " << r.pastes << " pastes in "
         << std::fixed << std::setprecision(2) << r.seconds << " s\n";
+  if (options_.attempts > 0) {
+    const auto wins = std::count_if(results_.begin(), results_.end(), [](const AutoplayResult& r) { return r.won; });
+    out << "autoplay: won " << wins << " of " << results_.size() << " attempts\n";
+    return;
+  }
   out << "autoplay: " << (WonEveryLevel() ? "won every level" : "did not win every level") << '\n';
 }
 

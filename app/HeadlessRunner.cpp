@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -25,7 +26,8 @@ int64_t FrameCount(const RunOptions& options, const GameSession& session) {
   if (options.seconds) return FramesIn(*options.seconds, session.FrameTime());
   // A script that ends with its quit (a recording) runs as long as it says.
   if (session.ScriptQuits()) return std::numeric_limits<int64_t>::max();
-  if (options.autoplay) return FramesIn(kAutoplayLimitSeconds, session.FrameTime());
+  if (options.autoplay)
+    return FramesIn(kAutoplayLimitSeconds * std::max(1, options.autoplay->attempts), session.FrameTime());
   return FramesIn(kDefaultSeconds, session.FrameTime());
 }
 
@@ -53,7 +55,11 @@ int RunHeadless(const RunOptions& options) {
   if (!session) return RefusedStart(error);
   const int64_t frames = FrameCount(options, *session);
   std::optional<AutoplayBot> bot;
-  if (options.autoplay) bot.emplace(session->GetEngine(), session->FrameTime());
+  if (options.autoplay) {
+    AutoplayOptions playing = *options.autoplay;
+    playing.seed = session->Seed();
+    bot.emplace(session->GetEngine(), session->FrameTime(), playing);
+  }
   std::vector<double> frameMicroseconds;
   bool scriptQuit = false;
   while (session->FramesRun() < frames && !(scriptQuit = session->FeedScript())) {
@@ -73,7 +79,7 @@ int RunHeadless(const RunOptions& options) {
   if (!options.quiet) std::cout << summary << '\n';
   if (!bot) return 0;
   bot->Report(std::cout);
-  return bot->WonEveryLevel() ? 0 : 1;
+  return bot->Succeeded() ? 0 : 1;
 }
 
 }  // namespace zelvorn_app

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/data/AssetLibrary.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextLabel.h"
+#include "game/GeneratedLevelTemplate.h"
 
 namespace Zelvorn {
 
@@ -27,6 +30,7 @@ void LevelSystem::OnCreated() {
 bool LevelSystem::LoadLevelsBuiltOnCreation(engine::Engine& engine) {
   if (!initializeOnStart || levelPrefabs.empty()) return true;
   ReadStoredProgress(engine.StoredPreferencesUnannounced());
+  if (!randomizeLevelsAfterLastLevel && PlaysGeneratedLevel()) return LevelTemplate(engine).IsSet();
   if (!randomizeLevelsAfterLastLevel)
     return levelPrefabs[IndexOutsideList() ? 0 : static_cast<size_t>(currentLevelIndex)].Loads();
   bool allLoad = true;
@@ -37,6 +41,29 @@ bool LevelSystem::LoadLevelsBuiltOnCreation(engine::Engine& engine) {
 void LevelSystem::ReadStoredProgress(const engine::Preferences& prefs) {
   currentLevelIndex = prefs.GetInt(kLevelKey, currentLevelIndex);
   randomizeLevelsAfterLastLevel = prefs.GetInt(kRandomKey, randomizeLevelsAfterLastLevel ? 1 : 0) == 1;
+}
+
+bool LevelSystem::PlaysGeneratedLevel() const {
+  return !generatedLevelKit.empty() && currentLevelIndex >= static_cast<int32_t>(levelPrefabs.size());
+}
+
+engine::Template LevelSystem::LevelTemplate(engine::Engine& engine) const {
+  if (!PlaysGeneratedLevel()) return levelPrefabs[static_cast<size_t>(currentLevelIndex)].Get();
+  const int32_t number = currentLevelIndex + 1;
+  const std::string name = "generated/level-" + std::to_string(number) + ".json";
+  try {
+    return engine::Template(engine::Assets(engine).Adopt(name, [&] {
+      try {
+        const nlohmann::json kit = ReadKit(engine::Assets(engine).Root() / generatedLevelKit);
+        return GeneratedLevelTemplate(kit, DrawGeneratedLevel(number, GridOfKit(kit)));
+      } catch (const std::exception& e) {  // KitRefused, and a kit of the wrong shape
+        throw engine::DataError(generatedLevelKit, "", e.what());
+      }
+    }));
+  } catch (const engine::DataError& e) {
+    engine::LogError(e.what());
+    return {};
+  }
 }
 
 bool LevelSystem::IndexOutsideList() const {
@@ -76,7 +103,7 @@ void LevelSystem::SpawnLevel() {
   }
   if (randomizeLevelsAfterLastLevel) {
     currentLevelIndex = lastLevelIndex = DrawRandomLevel();
-  } else if (IndexOutsideList()) {
+  } else if (IndexOutsideList() && !PlaysGeneratedLevel()) {
     // Past the last level sequential play starts over. A negative index can only come from a
     // damaged store; it starts over too rather than reading outside the list.
     if (currentLevelIndex < 0)
@@ -87,9 +114,10 @@ void LevelSystem::SpawnLevel() {
     GetEngine().StoredPreferences().SetInt(kRandomKey, 0);
     if (finishedTheList) onAllLevelsDone.Invoke();
   }
+  const engine::Template level = LevelTemplate(GetEngine());
+  if (!level) return;  // the kit's error line says why
   if (engine::SceneObject* old = currentLevelObject_.Get()) old->Remove();
-  currentLevelObject_ =
-      engine::InstantiateUnder(levelPrefabs[static_cast<size_t>(currentLevelIndex)].Get(), *instantiateInParent);
+  currentLevelObject_ = engine::InstantiateUnder(level, *instantiateInParent);
   currentLeveltext->SetText("Level " + std::to_string(currentLevelIndex + 1));
 }
 
@@ -102,6 +130,7 @@ void LevelSystem::Describe(engine::TypeRegistration<LevelSystem> type) {
       .Field("currentLevelIndex", &LevelSystem::currentLevelIndex)
       .Field("lastLevelIndex", &LevelSystem::lastLevelIndex)
       .Field("onAllLevelsDone", &LevelSystem::onAllLevelsDone)
+      .Field("generatedLevelKit", &LevelSystem::generatedLevelKit)
       .Operation("NextLevel", &LevelSystem::NextLevel)
       .Operation("SpawnLevel", &LevelSystem::SpawnLevel)
       .BeforeSceneBuild(&LevelSystem::LoadLevelsBuiltOnCreation);

@@ -2,6 +2,7 @@
 // The game's list of levels: keeps the current level's index in stored preferences, builds that
 // level's template when the scene is created, and shows the level number.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,9 @@ class LevelSystem : public engine::Component {
   // Invoked when sequential play has run past the last level and starts over at level 1, so the
   // scene can tell the player instead of dropping them back without a word.
   engine::SceneHook onAllLevelsDone;
+  // Asset-relative kit that the levels past `levelPrefabs` are cut from, drawn from their number;
+  // "" for none, and sequential play starts over after the last template.
+  std::string generatedLevelKit;
 
   // The level system of the current scene: set on creation, dropped when the scene unloads.
   static LevelSystem* Instance() { return engine::SharedInstance<LevelSystem>::Get(); }
@@ -56,6 +60,10 @@ class LevelSystem : public engine::Component {
 
  private:
   int32_t DrawRandomLevel() const;
+  // The template of the level at `currentLevelIndex`: a listed one, or one drawn past the list.
+  // Unset (after an error line) when the kit is refused.
+  engine::Template LevelTemplate(engine::Engine& engine) const;
+  bool PlaysGeneratedLevel() const;
   void ReadStoredProgress(const engine::Preferences& prefs);
   // Sequential play starts over at level 1 from here.
   bool IndexOutsideList() const;

@@ -7,6 +7,7 @@
 #   scripts/install-deps.sh test      play and window, plus the tests, the benchmarks, the offscreen display
 #   scripts/install-deps.sh fuzz      test, plus clang 16 for the libFuzzer targets
 #   scripts/install-deps.sh format    clang-format, for scripts/check-format.sh
+#   scripts/install-deps.sh chart     matplotlib, for the level curve's chart
 #   scripts/install-deps.sh all       every one of them (CI)
 #
 # Does nothing when every package is already there; needs root or sudo only when one is missing.
@@ -24,6 +25,8 @@ test=(
 )
 fuzz=(clang-16 libclang-rt-16-dev)
 format=(clang-format)
+# Only the level curve's chart (make levels-curve) draws with it.
+chart=(python3-matplotlib)
 
 packages=()
 for group in "${@:-test}"; do
@@ -33,9 +36,10 @@ for group in "${@:-test}"; do
     test) packages+=("${play[@]}" "${window[@]}" "${test[@]}") ;;
     fuzz) packages+=("${play[@]}" "${window[@]}" "${test[@]}" "${fuzz[@]}") ;;
     format) packages+=("${format[@]}") ;;
+    chart) packages+=("${chart[@]}") ;;
     all) packages+=("${play[@]}" "${window[@]}" "${test[@]}" "${fuzz[@]}" "${format[@]}") ;;
     *)
-      echo "install-deps: unknown group \"$group\" (play, window, test, fuzz, format or all)" >&2
+      echo "install-deps: unknown group \"$group\" (play, window, test, fuzz, format, chart or all)" >&2
       exit 2
       ;;
   esac

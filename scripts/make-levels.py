@@ -3,8 +3,11 @@
 
 Usage: scripts/make-levels.py [--check]
 
-Writes assets/templates/levels/level-N.json for every level of the map file, and the level
-system's list in assets/scenes/level.json. With --check it writes nothing and exits 1 when a
+Writes assets/templates/levels/level-N.json for every level of the map file, the level
+system's list in assets/scenes/level.json, and the kit the game cuts its generated levels from
+(assets/templates/generated-level-kit.json: a kill zone and a coin on every cell of the generated
+levels' grid, a win zone on every cell of its top row, both modes; each generated level keeps
+what it uses). With --check it writes nothing and exits 1 when a
 committed file differs from what the maps give. The parts every level shares (the controller,
 the camera, the main cube, the zones and pickups as they look) come from scripts/levels/parts.json;
 a map only says where things stand.
@@ -29,6 +32,12 @@ MAPS = ROOT / "scripts/levels/levels.txt"
 PARTS = ROOT / "scripts/levels/parts.json"
 LEVELS = ROOT / "assets/templates/levels"
 SCENE = ROOT / "assets/scenes/level.json"
+KIT = ROOT / "assets/templates/generated-level-kit.json"
+
+# The generated levels' grid: the start cube in the middle of its bottom row, the win zone on
+# its top row. The game reads the grid from the kit, so these numbers live here only.
+KIT_WIDTH, KIT_HEIGHT = 7, 8
+KIT_SETTINGS = {"origin": [-3, 1], "countdown": [60], "blocks": [20], "hop": [0.7]}
 
 POWERS = {"M": "Magnet", "U": "Multiplier", "L": "SlowMotion", "A": "Arrows"}
 COIN_LIFT = 0.3  # a coin sharing its cell with a power floats above it, so both can be seen
@@ -128,8 +137,13 @@ def component(obj, kind):
     raise MapError(f"scripts/levels/parts.json: {obj['name']} has no {kind}")
 
 
-def build(index, level, parts):
-    name = f"Level {index}"
+def kit_level():
+    rows = [["XgW"] * KIT_WIDTH] + [["Xg"] * KIT_WIDTH for _ in range(KIT_HEIGHT - 1)]
+    rows[-1][KIT_WIDTH // 2] = "S"
+    return {"title": "generated level kit", "rows": rows, "line": 0, "settings": KIT_SETTINGS}
+
+
+def build(name, level, parts):
     where = f"{MAPS}:{level['line']} ({name})"
     cubes, start, kills, wins, coins, powers = [], None, [], [], [], []
     for x, y, token in cells(level):
@@ -233,6 +247,7 @@ def scene_with_levels(scene_text, count):
         if isinstance(node, dict):
             if node.get("type") == "LevelSystem":
                 node["fields"]["levelPrefabs"] = templates
+                node["fields"]["generatedLevelKit"] = str(KIT.relative_to(ROOT / "assets"))
             for value in node.values():
                 visit(value)
         elif isinstance(node, list):
@@ -248,8 +263,9 @@ def main(argv):
     try:
         levels = read_levels(MAPS.read_text())
         parts = json.loads(PARTS.read_text())
-        outputs = {LEVELS / f"level-{i}.json": json.dumps(build(i, level, parts), indent=2) + "\n"
+        outputs = {LEVELS / f"level-{i}.json": json.dumps(build(f"Level {i}", level, parts), indent=2) + "\n"
                    for i, level in enumerate(levels, 1)}
+        outputs[KIT] = json.dumps(build("Generated Level", kit_level(), parts), indent=2) + "\n"
     except MapError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1

@@ -9,6 +9,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/CombineMeshesCommand.h"
+#include "app/GenerateCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/InstallLayout.h"
@@ -90,10 +91,44 @@ void AddRunOptions(CLI::App& run, zelvorn_app::RunOptions& o) {
           ->check(NotNegative());
   run.add_option("--frames", o.frames, "Run length in frames")->excludes(seconds)->check(NotNegative());
   run.add_flag("--quiet", o.quiet, "No summary line at the end");
-  run.add_flag("--autoplay", o.autoplay,
-               "A bot plays the level list once from the stored level (exit 1 unless it wins every level)");
   run.add_option("--frame-times", o.frameTimes,
                  "Write each frame's wall-clock work here in microseconds, one a line (for benchmarks)");
+}
+
+// The bot's flags, gathered apart: they make `RunOptions::autoplay` only when --autoplay is given.
+struct AutoplayFlags {
+  std::string player;
+  zelvorn_app::AutoplayOptions options;
+};
+
+void AddAutoplayOptions(CLI::App& run, AutoplayFlags& o) {
+  run.add_flag("--autoplay{perfect}", o.player,
+               "A bot plays the level list once from the stored level (exit 1 unless it wins every level); "
+               "--autoplay=human plays as a person does, tapping a reaction time after it sees the preview on its "
+               "planned cell")
+      ->check(CLI::IsMember({"perfect", "human"}));
+  auto& reaction = o.options.reaction;
+  run.add_option("--reaction-mean", reaction.mean, "The human-like player's mean reaction time, seconds")
+      ->capture_default_str()
+      ->check(NotNegative());
+  run.add_option("--reaction-sd", reaction.spread, "The standard deviation of its reaction time, seconds")
+      ->capture_default_str()
+      ->check(NotNegative());
+  run.add_option("--reaction-least", reaction.least, "Its shortest reaction time, seconds")
+      ->capture_default_str()
+      ->check(NotNegative());
+  run.add_option("--attempts", o.options.attempts,
+                 "The bot plays the stored level this many times over, restarting it after each end (exit 1 unless "
+                 "it plays them all)")
+      ->check(CLI::PositiveNumber);
+}
+
+std::optional<zelvorn_app::AutoplayOptions> AutoplayFrom(const AutoplayFlags& flags) {
+  if (flags.player.empty()) return std::nullopt;
+  zelvorn_app::AutoplayOptions options = flags.options;
+  options.player = flags.player == "human" ? zelvorn_app::AutoplayOptions::Player::Human
+                                           : zelvorn_app::AutoplayOptions::Player::Perfect;
+  return options;
 }
 
 void AddWindowOptions(CLI::App& play, zelvorn_app::PlayOptions& o) {
@@ -162,6 +197,8 @@ int Main(int argc, char** argv) {
       app.add_subcommand("run", "Play a scene headless with a fixed frame time, an input script and a trace");
   AddSessionOptions(*run, runOptions);
   AddRunOptions(*run, runOptions);
+  AutoplayFlags autoplayFlags;
+  AddAutoplayOptions(*run, autoplayFlags);
 
   zelvorn_app::PlayOptions playOptions;
   CLI::App* play = app.add_subcommand(
@@ -184,6 +221,8 @@ int Main(int argc, char** argv) {
   CLI::App* wiring = zelvorn_app::AddWiringCommand(app, wiringOptions);
   zelvorn_app::ResetOptions resetOptions;
   CLI::App* reset = zelvorn_app::AddResetCommand(app, resetOptions);
+  zelvorn_app::GenerateOptions generateOptions;
+  CLI::App* generate = zelvorn_app::AddGenerateCommand(app, generateOptions);
 
   if (argc <= 1) return Usage(app, "");
   try {
@@ -193,12 +232,16 @@ int Main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return Usage(app, e.what());
   }
-  if (*run) return zelvorn_app::RunHeadless(runOptions);
+  if (*run) {
+    runOptions.autoplay = AutoplayFrom(autoplayFlags);
+    return zelvorn_app::RunHeadless(runOptions);
+  }
   if (*check) return zelvorn_app::RunCheck(checkOptions);
   if (*edit) return zelvorn_editor::RunEdit(editOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
   if (*wiring) return zelvorn_app::RunWiring(wiringOptions);
   if (*reset) return zelvorn_app::RunReset(resetOptions);
+  if (*generate) return zelvorn_app::RunGenerate(generateOptions);
   return Play(playOptions, terminal, argv);
 }
 

@@ -109,7 +109,7 @@ int RunPlay(const zelvorn_app::PlayOptions& options) {
   session->Finish();
   if (bot) {
     bot->Report(std::cout);
-    if (!bot->WonEveryLevel()) exitCode = 1;
+    if (!bot->Succeeded()) exitCode = 1;
   }
   if (options.reportFrameTime) {
     if (const auto median = pacer.MedianWorkSeconds())

@@ -67,6 +67,13 @@ const Blueprint* AssetLibrary::LoadLogged(const std::filesystem::path& path, boo
   return nullptr;
 }
 
+const Blueprint* AssetLibrary::Adopt(const std::string& name, const std::function<nlohmann::json()>& makeDocument) {
+  if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
+  auto blueprint =
+      LoadBlueprintFromJson(makeDocument(), name, Schema(), [this](const std::filesystem::path& p) { return Load(p); });
+  return cache_.emplace(name, std::move(blueprint)).first->second.get();
+}
+
 const Blueprint* AssetLibrary::Template(const std::filesystem::path& path) { return LoadLogged(path, false); }
 
 const Blueprint* AssetLibrary::Scene(const std::filesystem::path& path) { return LoadLogged(path, true); }

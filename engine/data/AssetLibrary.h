@@ -2,6 +2,7 @@
 // The assets folder: checked scene and template files, cached for the engine's life, and the
 // build list that gives scenes their build indices.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,10 @@ class AssetLibrary {
   const Blueprint* Scene(const std::filesystem::path& assetRelativePath);
   // The same, throwing the DataError instead of logging it.
   const Blueprint* Load(const std::filesystem::path& assetRelativePath);
+  // A template made in memory (a generated level), checked as a file is and kept under `name`
+  // as if it were one: the document is made on the first call for that name only. Throws
+  // DataError, naming `name`.
+  const Blueprint* Adopt(const std::string& name, const std::function<nlohmann::json()>& makeDocument);
   const std::optional<DataError>& LastError() const { return lastError_; }
 
   // From assets/build.json; a missing build list counts as empty, a refused one too after one

@@ -81,10 +81,11 @@ TEST(CommandLine, EveryCaseExitsWithItsCodeAndSaysItsLine) {
       // The summary line; "key space" taps as the space bar does.
       {"run --script @/win.txt --data-dir @/win", 0,
        "scene 0 (scenes/level.json), level 1, 480 frames, 4 pastes: won (reached the win zone)", false},
-      {"run --script @/lose.txt --seconds 3 --data-dir @/lose", 0,
-       "scene 0 (scenes/level.json), level 1, 180 frames, 1 paste: lost (touched a kill zone)", false},
-      {"run --script @/space.txt --seconds 3 --data-dir @/space", 0,
-       "scene 0 (scenes/level.json), level 1, 180 frames, 1 paste: lost (touched a kill zone)", false},
+      // Level 1 has no kill zone; level 6 has one beside the start.
+      {"run --script @/lose.txt --seconds 3 --level 6 --data-dir @/lose", 0,
+       "scene 0 (scenes/level.json), level 6, 180 frames, 1 paste: lost (touched a kill zone)", false},
+      {"run --script @/space.txt --seconds 3 --level 6 --data-dir @/space", 0,
+       "scene 0 (scenes/level.json), level 6, 180 frames, 1 paste: lost (touched a kill zone)", false},
       {"run --frames 3 --data-dir @/short", 0,
        "scene 0 (scenes/level.json), level 1, 3 frames, 0 pastes: still in play (the run's time was up)", false},
       // Times far beyond any run: no frame reaches them, and no cast wraps them round to frame 0.

@@ -51,7 +51,7 @@ std::string CountdownShownAt(const AdsRun& run, int frame) {
 }
 
 TEST_F(AdsScenario, TheLevelStandsStillUnderTheWarningAndTheAdAndGoesOnWhereItWas) {
-  startLevel = 1;  // level 2: a 30-s countdown, started by the first paste
+  startLevel = 2;  // level 3: a 30-s countdown, started by the first paste
   const AdsRun run = Play(20, kEarlyAd, Settings(), "2.5 tap\n");  // past the loading screen
   const AdSpan ad = FirstAd(run);
   ASSERT_GT(ad.opened, 60);
@@ -128,6 +128,7 @@ TEST_F(AdsScenario, TapsClicksAndKeysUnderTheWarningOrTheAdPasteNothing) {
 TEST_F(AdsScenario, WithInterAtLevelEndADueInterstitialWaitsForTheLevelOverPanel) {
   json values = kEarlyAd;
   values["inter_at_level_end"] = true;
+  startLevel = 5;  // level 6: a kill zone beside the start
   // Untouched, the level stays in play: the ad waits, unannounced.
   const AdsRun waiting = Play(12, values, Settings(), "", 1, "waiting");
   EXPECT_NEAR(waiting.FirstTime("ads_wait_level_end"), 3.4, 0.1);
@@ -135,12 +136,12 @@ TEST_F(AdsScenario, WithInterAtLevelEndADueInterstitialWaitsForTheLevelOverPanel
   EXPECT_TRUE(waiting.Events("ads_attempt").empty());
   EXPECT_TRUE(waiting.Events("game_time").empty());
 
-  // The preview alternates between the cell to the right and the kill zone above: a tap just
+  // The preview alternates between the cell above and the kill zone to the right: a tap just
   // after a hop onto the kill zone loses the level at 6 s or so.
   int killHop = -1;
   const std::vector<json> hops = waiting.Events("hop");
   for (size_t i = 1; i < hops.size() && killHop < 0; ++i)
-    if (FrameOf(hops[i]) > 360 && hops[i]["cell"][1] > hops[i - 1]["cell"][1]) killHop = FrameOf(hops[i]);
+    if (FrameOf(hops[i]) > 360 && hops[i]["cell"][1] < hops[i - 1]["cell"][1]) killHop = FrameOf(hops[i]);
   ASSERT_GT(killHop, 0);
   const AdsRun lost = Play(16, values, Settings(), "@" + std::to_string(killHop + 1) + " tap\n", 1, "lost");
   ASSERT_EQ(lost.Events("game_over").size(), 1u);

@@ -25,8 +25,11 @@ TEST(LevelScreens, ATapAsTheLoadingScreenClosesMeetsTheTutorialUntilItIsFinished
 
 TEST(LevelScreens, ARestartOpensOnTheLevelWithoutTheLoadingScreen) {
   const engine::test::TempFolder data;
-  engine::Preferences::Open(data / "prefs.sqlite3").SetInt("state", 1);
-  // The tap at 2.9 s loses level 1; the tap right after the restart already plays.
+  engine::Preferences stored = engine::Preferences::Open(data / "prefs.sqlite3");
+  stored.SetInt("state", 1);
+  stored.SetInt("Levels_Levels_System", 5);
+  // The tap at 2.9 s loses level 6 (a kill zone beside its start); the tap right after the
+  // restart already plays.
   const auto run = scenario::PlayIn(
       data.Path(), "2.9 tap\n3.5 click /Canvas/Level Over Panel/Restart Button\n3.7 tap\n", 4.0, 1, "0");
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -298,7 +298,9 @@ class LevelFrame : public window_test::GlTestContext {
 
 TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
   const engine::test::TempFolder data;
-  engine::Preferences::Open(data.Path() / "prefs.sqlite3").SetInt("state", 1);
+  engine::Preferences stored = engine::Preferences::Open(data.Path() / "prefs.sqlite3");
+  stored.SetInt("state", 1);
+  stored.SetInt("Levels_Levels_System", 6);  // level 7: kill zones at its corners, off the preview's cells
   zelvorn_app::SessionOptions options;
   options.dataDir = data.Path();
   std::string error;
@@ -314,8 +316,8 @@ TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
     const engine::Camera* camera = engine.FindFirstActive<engine::Camera>();
     ASSERT_NE(camera, nullptr);
     const auto view = zelvorn_window::ViewOf(*camera, Size().x / Size().y);
-    for (const char* name : {"Kill Zone 3", "Win Zone"}) {
-      const engine::SceneObject* zone = engine.Find(std::string("/Level Holder/Level 1/") + name);
+    for (const char* name : {"Kill Zone 0", "Win Zone 0"}) {
+      const engine::SceneObject* zone = engine.Find(std::string("/Level Holder/Level 7/") + name);
       ASSERT_NE(zone, nullptr);
       const Vec3 centre = zone->GetTransform().Position();
       const auto where = ScreenPoint(view, centre - Vec3(0, 0, 0.5f), Size());
@@ -325,7 +327,7 @@ TEST_F(LevelFrame, KillZonesShowStripesAndTheWinZoneACheckerboard) {
       const std::vector<int> shades = Brightness(*where, glm::distance(*where, *aside));
       const auto [dark, light] = std::minmax_element(shades.begin(), shades.end());
       EXPECT_GT(*light - *dark, 120) << name << ": a pattern, not one flat colour";
-      if (std::string(name) == "Win Zone")
+      if (std::string(name).rfind("Win Zone", 0) == 0)
         EXPECT_GT(*light, 600) << "its checkerboard has near-white squares";
       else
         EXPECT_LT(*dark, 150) << "its stripes are nearly black";

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/PlayOptions.h"
+#include "engine/storage/Preferences.h"
 #include "tests/app/RunZelvorn.h"
 #include "tests/app/window/XvfbDisplay.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -125,6 +126,9 @@ TEST_F(PlayCommand, ARecordedSessionOnAnXServerReplaysHeadlessToTheSameTraceByte
 
 TEST_F(PlayCommand, TheAutoplayBotPlaysInTheWindowAsItDoesHeadless) {
   const std::string data = " --seed 2 --data-dir ";
+  // The last few levels only: the window draws every frame of the list, and the list is long.
+  for (const char* folder : {"run-data", "play-data"})
+    engine::Preferences::Open(dir / folder / "prefs.sqlite3").SetInt("Levels_Levels_System", 37);
   ASSERT_EQ(Run("", "run --autoplay --quiet" + data + (dir / "run-data").string(), dir / "run-out"), 0)
       << ReadFile(dir / "run-out");
   Play("SDL_AUDIODRIVER=dummy", "--autoplay --frames 1000000" + data + (dir / "play-data").string());
