@@ -32,14 +32,17 @@ TEST(TemplateLevelTest, RefusesWhatIsNotALevelTemplateNamingTheFileAndTheObject)
   offCell["object"]["children"][5]["transform"]["position"] = {1.5, 2, 0};
   rowZero["object"]["children"][2]["children"][0]["transform"]["position"] = {0, 0, 0};
   noSpawner["object"]["children"].erase(2);
+  const std::string offCellMessage =
+      "l.json: /object/children/5: " + offCell["object"]["children"][5]["name"].get<std::string>() +
+      " stands off the integer cells";
   const struct {
     std::string text;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"{ not json", "l.json: not JSON"},
       {R"({"type": "scene", "object": {}})", "l.json: not a level template"},
       {R"({"type": "template", "object": {"name": "Crate"}})", "l.json: /object: no GameController"},
-      {offCell.dump(), "l.json: /object/children/5: Kill Zone 0 stands off the integer cells"},
+      {offCell.dump(), offCellMessage},
       {rowZero.dump(), "l.json: /object/children/2: a cube on row 0 at (0, 0)"},
       {noSpawner.dump(), "l.json: /object/children: no \"Cube Spawner\""},
   };
