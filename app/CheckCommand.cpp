@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CheckTemplate.h"
 #include "app/InstallLayout.h"
 #include "app/RegisterTypes.h"
+#include "app/levelcheck/VerdictText.h"
 #include "app/levelcheck/WinningPath.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/DataError.h"
@@ -44,14 +44,6 @@ std::string AssetRelative(const std::string& name, const fs::path& assets) {
   return relative.generic_string();
 }
 
-std::string Verdict(const levelcheck::PathSearch& search) {
-  std::ostringstream out;
-  out << "winnable in " << search.path.size() << " pastes";
-  if (search.blocksToSpare) out << ", " << *search.blocksToSpare << " blocks to spare";
-  if (search.secondsToSpare) out << ", " << *search.secondsToSpare << " s of countdown to spare";
-  return out.str();
-}
-
 // One line for the level; false when it is refused.
 bool CheckOne(engine::AssetLibrary& library, const std::string& name) {
   const std::string file = AssetRelative(name, library.Root());
@@ -59,9 +51,8 @@ bool CheckOne(engine::AssetLibrary& library, const std::string& name) {
     const engine::Blueprint* level = library.Load(file);
     if (level->isScene) throw LevelRefused("a scene file, not a level template");
     const levelcheck::PathSearch search = levelcheck::FindWinningPath(LayoutFromTemplate(*level));
-    if (!search.Winnable()) throw LevelRefused("cannot be won: " + search.refusal);
-    std::cout << file << ": " << Verdict(search) << '\n';
-    return true;
+    std::cout << file << ": " << levelcheck::VerdictText(search) << '\n';
+    return search.Winnable();
   } catch (const engine::DataError& e) {
     std::cout << e.what() << '\n';
   } catch (const std::exception& e) {  // LevelRefused, and a schema that cannot be read

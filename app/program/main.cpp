@@ -16,6 +16,7 @@
 #include "app/PlayOptions.h"
 #include "app/ResetCommand.h"
 #include "app/WiringCommand.h"
+#include "app/editor/EditCommand.h"
 #ifdef ZELVORN_HAS_TERMINAL
 #include "app/terminal/TerminalPlay.h"
 #endif
@@ -212,6 +213,8 @@ int Main(int argc, char** argv) {
   zelvorn_app::CheckOptions checkOptions;
   CLI::App* check = app.add_subcommand("check", "Check level templates: they load, keep to the grid, and can be won");
   zelvorn_app::AddCheckOptions(*check, checkOptions);
+  zelvorn_editor::EditOptions editOptions;
+  CLI::App* edit = zelvorn_editor::AddEditCommand(app, editOptions);
   zelvorn_app::CombineMeshesOptions combineOptions;
   CLI::App* combine = zelvorn_app::AddCombineMeshesCommand(app, combineOptions);
   zelvorn_app::WiringOptions wiringOptions;
@@ -234,6 +237,7 @@ int Main(int argc, char** argv) {
     return zelvorn_app::RunHeadless(runOptions);
   }
   if (*check) return zelvorn_app::RunCheck(checkOptions);
+  if (*edit) return zelvorn_editor::RunEdit(editOptions);
   if (*combine) return zelvorn_app::RunCombineMeshes(combineOptions);
   if (*wiring) return zelvorn_app::RunWiring(wiringOptions);
   if (*reset) return zelvorn_app::RunReset(resetOptions);
