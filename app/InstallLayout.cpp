@@ -9,6 +9,9 @@ namespace {
 const std::filesystem::path kShare = std::filesystem::path("share") / "games" / "zelvorn";
 
 std::filesystem::path ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+  return "/";  // the page packs the game's files under /share/games/zelvorn of its own file system
+#endif
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : program.parent_path();

@@ -30,10 +30,12 @@ std::string NamedDisplay() {
 // Only the drivers of the display that is named, unless the player chose one: otherwise an
 // unreachable display ends in the offscreen driver, a game nobody sees that never ends.
 void KeepToTheNamedDisplay() {
+#ifndef __EMSCRIPTEN__  // the page's canvas is the one display there is
   if (Named("SDL_VIDEODRIVER")) return;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, Named("WAYLAND_DISPLAY") && Named("DISPLAY") ? "wayland,x11"
                                     : Named("WAYLAND_DISPLAY")                   ? "wayland"
                                                                                  : "x11");
+#endif
 }
 
 engine::Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
